@@ -1,0 +1,88 @@
+// The row rules shared by the statement machine and the scan machine.
+#include "engine/production.h"
+
+#include <cstring>
+
+namespace talpo {
+
+std::size_t copy_text(char* slot, const char* text) {
+  const void* end = std::memchr(text, '\0', kMaxTextLength);
+  std::size_t length = end ? static_cast<const char*>(end) - text : kMaxTextLength;
+  std::memcpy(slot, text, length);
+  slot[length] = '\0';
+  return length;
+}
+
+bool match_row(const Pattern& pattern, const StackRef& stack) {
+  // Every code is compared even after a difference; the result is the same
+  // as stopping early, but the walk stays the one the rules describe.
+  bool matched = true;
+  int entry = *stack.top;
+  int code = pattern.count - 1;
+  for (; code >= 0 && entry >= 0; --code, --entry) {
+    TokenCode wanted = pattern.codes[code];
+    if (wanted != TK_ANY && wanted != stack.codes[entry]) matched = false;
+  }
+  return matched && code < 0;
+}
+
+static void save_entry(EntryQueue& queue, TokenCode code, const char* text) {
+  if (queue.top >= 2) return;  // tables hold at most three per kind
+  SavedEntry& saved = queue.entries[++queue.top];
+  saved.code = code;
+  copy_text(saved.text, text);
+}
+
+void save_matched(const Pattern& pattern, const StackRef& stack,
+                  EntryQueue& wildcard_queue, EntryQueue& symbol_queue) {
+  wildcard_queue.top = -1;
+  symbol_queue.top = -1;
+  int entry = *stack.top;
+  for (int code = pattern.count - 1; code >= 0 && entry >= 0; --code, --entry) {
+    if (pattern.codes[code] == TK_ANY) {
+      save_entry(wildcard_queue, stack.codes[entry], stack.texts[entry]);
+    } else if (pattern.codes[code] == TK_SYMBOL) {
+      save_entry(symbol_queue, stack.codes[entry], stack.texts[entry]);
+    }
+  }
+}
+
+static int pushes_of(const Replacement& replacement) {
+  int pushes = 0;
+  for (int i = 0; i < replacement.count; ++i) {
+    if (replacement.codes[i] != TK_DISCARD) ++pushes;
+  }
+  return pushes;
+}
+
+static void push_entry(const StackRef& stack, TokenCode code, const char* text) {
+  int16_t top = ++*stack.top;
+  stack.codes[top] = code;
+  copy_text(stack.texts[top], text);
+}
+
+ReplaceResult replace_matched(const ProductionRow& row, const StackRef& stack,
+                              EntryQueue& wildcard_queue, EntryQueue& symbol_queue) {
+  const Replacement& replacement = row.replacement;
+  int new_top = *stack.top - row.pattern.count + pushes_of(replacement);
+  if (new_top >= stack.capacity) return ReplaceResult::overflow;
+
+  *stack.top = static_cast<int16_t>(*stack.top - row.pattern.count);
+  for (int i = 0; i < replacement.count; ++i) {
+    TokenCode code = replacement.codes[i];
+    if (code == TK_ANY || code == TK_DISCARD) {
+      if (wildcard_queue.top < 0) return ReplaceResult::any_mismatch;
+      const SavedEntry& saved = wildcard_queue.entries[wildcard_queue.top--];
+      if (code == TK_ANY) push_entry(stack, saved.code, saved.text);
+    } else if (code == TK_SYMBOL) {
+      if (symbol_queue.top < 0) return ReplaceResult::symbol_mismatch;
+      const SavedEntry& saved = symbol_queue.entries[symbol_queue.top--];
+      push_entry(stack, saved.code, saved.text);
+    } else {
+      push_entry(stack, code, " ");
+    }
+  }
+  return ReplaceResult::done;
+}
+
+}  // namespace talpo

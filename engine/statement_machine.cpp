@@ -1,0 +1,128 @@
+// The statement machine's loop: match, save, action, replace, token request,
+// next row.
+#include "engine/statement_machine.h"
+
+#include <cstring>
+
+#include "actions/action_routines.h"
+#include "driver/run.h"
+#include "grammar/statement_program.h"
+#include "messages/internal_reports.h"
+#include "messages/message_catalogue.h"
+#include "scanner/scan_machine.h"
+
+namespace talpo {
+
+namespace {
+
+int16_t real_scan_token(void*, Run& run, int16_t mode) { return scan_token(run, mode); }
+void real_run_action(void*, Run& run, int16_t code) { run_action(run, code); }
+
+// Message 4 when the syntax stack has no room for a requested token.
+bool syntax_stack_full(Run& run) {
+  if (run.statement.syntax_stack.top < syntax_stack_limit) return false;
+  report_message(run, 4);
+  return true;
+}
+
+// The step after a replacement: a token request or the DO assignment test.
+// Returns false when the run must stop with result 1.
+bool request_token(Run& run, int16_t action, const MachineHooks& hooks) {
+  StatementMachine& machine = run.statement;
+  int16_t mode = 2;
+  if (action == ACTION_REQUEST || action == ACTION_REQUEST_CLAUSE_START) {
+    machine.clause_start = action == ACTION_REQUEST_CLAUSE_START;
+    mode = 1;
+  } else if (action != ACTION_ASSIGNMENT_TEST) {
+    return true;
+  }
+  if (syntax_stack_full(run)) return false;
+  return hooks.scan_token(hooks.context, run, mode) == 0;
+}
+
+}  // namespace
+
+MachineHooks real_machine_hooks() { return {nullptr, real_scan_token, real_run_action}; }
+
+void prepare_statement_machine(Run& run) {
+  StatementMachine& machine = run.statement;
+  EntryStack<51>& stack = machine.syntax_stack;
+  for (char* text : stack.texts) {
+    std::memset(text, ' ', kMaxTextLength);
+    text[kMaxTextLength] = '\0';
+  }
+  stack.codes[0] = TK_BOTTOM;
+  stack.top = 0;
+  machine.subroutine_stack.top = -1;
+  machine.wildcard_queue.top = -1;
+  machine.symbol_queue.top = -1;
+  machine.current_row = 0;
+  machine.running = 1;
+  machine.clause_start = 0;
+}
+
+int run_statement_machine(Run& run, const ProductionRow* program, int row_count,
+                          const MachineHooks& hooks) {
+  StatementMachine& machine = run.statement;
+  const StackRef stack = StackRef::of(machine.syntax_stack);
+  while (machine.running) {
+    const int16_t r = machine.current_row;
+    if (r < 0 || r >= row_count) return 1;  // only a malformed program gets here
+    const ProductionRow& row = program[r];
+
+    if (!match_row(row.pattern, stack)) {
+      machine.current_row = static_cast<int16_t>(r + 1);
+      continue;
+    }
+    save_matched(row.pattern, stack, machine.wildcard_queue, machine.symbol_queue);
+
+    if (row.action >= ACTION_FIRST_MESSAGE) {
+      report_message(run, row.action);
+      machine.running = 0;
+      sound_error_tone(run);
+    } else if (row.action != 0 && row.action != ACTION_REQUEST &&
+               row.action != ACTION_REQUEST_CLAUSE_START && row.action != ACTION_ASSIGNMENT_TEST) {
+      hooks.run_action(hooks.context, run, row.action);
+    }
+    if (!machine.running) break;
+
+    if (row.replacement.count >= 0) {
+      switch (replace_matched(row, stack, machine.wildcard_queue, machine.symbol_queue)) {
+        case ReplaceResult::done:
+          break;
+        case ReplaceResult::overflow:
+          // No room for the pushes: nothing is pushed, refused like a token request.
+          report_message(run, 4);
+          return 1;
+        case ReplaceResult::any_mismatch:
+          report_internal(run, 4003, FormatArg{r});
+          return 1;
+        case ReplaceResult::symbol_mismatch:
+          report_internal(run, 4005, FormatArg{r});
+          return 1;
+      }
+    }
+
+    if (!request_token(run, row.action, hooks)) return 1;
+
+    switch (choose_next_row(row.next, machine.current_row, machine.subroutine_stack,
+                            subroutine_stack_limit)) {
+      case NextResult::ok:
+        break;
+      case NextResult::underflow:
+        report_message(run, 5);
+        return 1;
+      case NextResult::overflow:
+        report_message(run, 6);
+        return 1;
+    }
+  }
+  return 0;
+}
+
+int run_statement_machine(Run& run) {
+  return run_statement_machine(run, statement_program, statement_program_row_count,
+                               real_machine_hooks());
+}
+
+}  // namespace talpo

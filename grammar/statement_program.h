@@ -1,0 +1,11 @@
+// The statement program: 512 production rows, the REXX grammar.
+#pragma once
+
+#include "engine/production.h"
+
+namespace talpo {
+
+constexpr int statement_program_row_count = 512;
+extern const ProductionRow* const statement_program;
+
+}  // namespace talpo

@@ -1,0 +1,57 @@
+// The console every byte of output goes through: standard output in the
+// program, a string in tests.  Output errors are ignored.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace talpo {
+
+class Console {
+ public:
+  virtual ~Console() = default;
+  virtual void write(const char* bytes, std::size_t length) = 0;
+  virtual void flush() {}
+};
+
+// The one argument a formatted text can carry.
+struct FormatArg {
+  long number = 0;
+  const char* text = nullptr;
+};
+
+// Prints `format` with %d, %X (upper-case hex of the unsigned byte or word
+// value), %c and %s taking `arg`; %% prints a percent sign.
+void print_formatted(Console& console, const char* format, FormatArg arg = {});
+void print_text(Console& console, const char* text);
+
+// Standard output through a buffer of its own; flushed on request and when
+// destroyed.
+class StdoutConsole final : public Console {
+ public:
+  StdoutConsole() = default;
+  StdoutConsole(const StdoutConsole&) = delete;
+  StdoutConsole& operator=(const StdoutConsole&) = delete;
+  ~StdoutConsole() override;
+  void write(const char* bytes, std::size_t length) override;
+  void flush() override;
+
+ private:
+  char buffer_[8192];
+  std::size_t used_ = 0;
+};
+
+// Collects the output in a string; for tests and in-process checks.
+class BufferConsole final : public Console {
+ public:
+  void write(const char* bytes, std::size_t length) override { text.append(bytes, length); }
+  std::string text;
+};
+
+// Swallows everything.
+class NullConsole final : public Console {
+ public:
+  void write(const char*, std::size_t) override {}
+};
+
+}  // namespace talpo

@@ -1,0 +1,119 @@
+// Every message of both catalogues prints its exact text and sounds as the
+// alarm says.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/run.h"
+#include "messages/internal_reports.h"
+#include "messages/message_catalogue.h"
+
+namespace talpo {
+namespace {
+
+struct Harness {
+  BufferConsole console;
+  RecordingSpeaker speaker;
+  Run run{console, speaker};
+};
+
+const std::vector<std::string> kErrorTone{"on 200", "wait 300", "off"};
+
+TEST(MessageCatalogue, EveryEntryPrintsItsTextThenOneTone) {
+  for (const CatalogueEntry& entry : message_catalogue) {
+    SCOPED_TRACE(entry.number);
+    Harness h;
+    report_message(h.run, entry.number);
+    std::string expected = entry.text;
+    if (entry.number == 4) expected = "\nTALPO error: PL syn stack overflow(-1)\n";
+    if (entry.second_text) expected += entry.second_text;
+    EXPECT_EQ(h.console.text, expected);
+    EXPECT_EQ(h.speaker.log, kErrorTone);
+    ASSERT_EQ(expected.back(), '\n');
+  }
+}
+
+TEST(MessageCatalogue, SelectedTextsAreExact) {
+  struct Case {
+    int number;
+    const char* text;
+  } cases[] = {
+      {1, "\nThe name of the REXX program is a required parameter\n"},
+      {3010, "\nUnmatched \"(\" in expression\n"},
+      {3015, "\nInvalid keyword after CALL OFF\nERROR, FAILURE, HALT, NOTREADY expected\n"},
+      {3016, "Invalid keyword after CALL OFF\nERROR, FAILURE, HALT, NOTREADY expected\n"},
+      {4001, "\nInvalid statement 4001\n"},
+      {4005, "\nInvalid statement 4005\n"},
+      {9004, "\nREGET error: Unexpected stack contents after scan S3\n"},
+      {2, "\nTALPO error: Unknown error number 2\n"},
+      {302, "\nTALPO error: Unknown error number 302\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    Harness h;
+    report_message(h.run, c.number);
+    EXPECT_EQ(h.console.text, c.text);
+    EXPECT_EQ(h.speaker.log, kErrorTone);
+  }
+}
+
+TEST(MessageCatalogue, MessageFourShowsTheSyntaxStackTop) {
+  Harness h;
+  h.run.statement.syntax_stack.top = 50;
+  h.run.scan.scan_stack.top = 10;
+  report_message(h.run, 4);
+  EXPECT_EQ(h.console.text, "\nTALPO error: PL syn stack overflow(50)\n");
+}
+
+TEST(MessageCatalogue, NoSoundWithTheAlarmOff) {
+  Harness h;
+  h.run.audible_alarm = 0;
+  report_message(h.run, 3021);
+  report_message(h.run, 77);
+  report_internal(h.run, 701, FormatArg{0x23});
+  EXPECT_TRUE(h.speaker.log.empty());
+  EXPECT_EQ(h.console.text,
+            "\nInvalid data on end of clause\n\nTALPO error: Unknown error number 77\n"
+            "\nInvalid character {'23'x}\n");
+}
+
+TEST(MessageCatalogue, ReportWithTextNeverSounds) {
+  Harness h;
+  report_with_text(h.run, 31, "-x");
+  report_with_text(h.run, 5, "ignored");
+  EXPECT_EQ(h.console.text,
+            "\nUnknown option ignored: -x\n\nTALPO error: Unknown message number 5\n");
+  EXPECT_TRUE(h.speaker.log.empty());
+}
+
+TEST(InternalReports, EveryEntryWithItsArgument) {
+  struct Case {
+    int number;
+    FormatArg arg;
+    const char* text;
+  } cases[] = {
+      {701, {11}, "\nInvalid character {'B'x}\n"},
+      {701, {26}, "\nInvalid character {'1A'x}\n"},
+      {701, {0xFF}, "\nInvalid character {'FF'x}\n"},
+      {701, {0}, "\nInvalid character {'0'x}\n"},
+      {702, {'\''}, "\nUnmatched '\n"},
+      {702, {'"'}, "\nUnmatched \"\n"},
+      {703, {7}, "\nTALPO error: Scan argument was 7\n"},
+      {704, {0, "my prog.cmd"}, "\nTALPO error: Unable to open my prog.cmd\n"},
+      {4001, {2019}, "\nTALPO error: Invalid action routine 2019\n"},
+      {4003, {13}, "\nTALPO error: PL any mis-match at 13\n"},
+      {4004, {1074}, "\nTALPO error: Unknown token left on stack: 1074\n"},
+      {4005, {47}, "\nTALPO error: PL symbol mis-match at 47\n"},
+      {705, {7}, "\nTALPO error: Unknown error number 705\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    Harness h;
+    report_internal(h.run, c.number, c.arg);
+    EXPECT_EQ(h.console.text, c.text);
+    EXPECT_EQ(h.speaker.log, kErrorTone);
+  }
+}
+
+}  // namespace
+}  // namespace talpo

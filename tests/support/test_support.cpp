@@ -1,0 +1,82 @@
+// Shared helpers of the tests.
+#include "support/test_support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "driver/driver.h"
+#include "platform/console.h"
+#include "platform/speaker.h"
+
+namespace talpo::testing {
+
+const char* const kBannerText =
+    "TALPO -- A REXX syntax checking utility program. Version 1.\n"
+    "         Checks a REXX program for syntax errors without running it.\n"
+    "\n";
+
+std::string make_temp_dir() {
+  char pattern[] = "/tmp/talpo-test-XXXXXX";
+  const char* dir = mkdtemp(pattern);
+  if (dir == nullptr) throw std::runtime_error("mkdtemp failed");
+  return dir;
+}
+
+std::string write_temp_file(const std::string& name, const std::string& contents) {
+  std::string path = make_temp_dir() + "/" + name;
+  std::ofstream file(path, std::ios::binary);
+  file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+  if (!file) throw std::runtime_error("cannot write " + path);
+  return path;
+}
+
+ProcessResult run_talpo(const std::vector<std::string>& arguments) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
+  pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    dup2(pipe_fds[1], STDOUT_FILENO);
+    close(pipe_fds[0]);
+    close(pipe_fds[1]);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(TALPO_BINARY));
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(TALPO_BINARY, argv.data());
+    _exit(127);
+  }
+  close(pipe_fds[1]);
+  ProcessResult result{"", -1};
+  char buffer[65536];
+  ssize_t got;
+  while ((got = read(pipe_fds[0], buffer, sizeof buffer)) > 0) result.out.append(buffer, got);
+  close(pipe_fds[0]);
+  int wait_status = 0;
+  waitpid(child, &wait_status, 0);
+  if (WIFEXITED(wait_status)) result.status = WEXITSTATUS(wait_status);
+  return result;
+}
+
+CheckResult run_in_process(const std::vector<std::string>& arguments) {
+  std::vector<const char*> argv{"talpo"};
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  BufferConsole console;
+  RecordingSpeaker speaker;
+  int status = talpo_main(static_cast<int>(argv.size()), argv.data(), console, speaker);
+  return {console.text, status, speaker.log};
+}
+
+CheckResult check_source(const std::string& source, bool alarm) {
+  std::string path = write_temp_file("prog.rexx", source);
+  std::vector<std::string> arguments{path};
+  if (!alarm) arguments.push_back("-a-");
+  return run_in_process(arguments);
+}
+
+}  // namespace talpo::testing
