@@ -1,0 +1,34 @@
+// The instruction keywords (`toknam`), the keyword test, and the
+// sub-keyword conversion by the innermost expression's context.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/production.h"
+#include "engine/token_codes.h"
+
+namespace talpo {
+
+struct Run;
+
+struct KeywordRow {
+  TokenCode code;
+  char name[10];  // lower case, NUL-padded
+};
+
+constexpr int toknam_count = 25;
+extern const KeywordRow toknam[toknam_count];
+
+// The KW_ code of `text` when it spells an instruction keyword (letters A-Z
+// folded to lower case, exact whole-text comparison), else TK_SYMBOL.
+// `work_text` receives the folded copy.
+TokenCode lookup_keyword(const char* text, char (&work_text)[kTextSize]);
+
+// The keyword test of the scan layer.
+bool is_keyword(Run& run, const char* text);
+
+// The sub-keyword code of `text` under the innermost open expression, or
+// `code` unchanged.
+TokenCode convert_subkeyword(Run& run, TokenCode code, const char* text);
+
+}  // namespace talpo
