@@ -28,10 +28,14 @@ sizes=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Runs a command under /usr/bin/time; prints "seconds peak_kib".
+# Runs a command under /usr/bin/time; prints "seconds peak_kib", the seconds
+# from the nanosecond clock (time's own has only centiseconds).
 measure() {
-  /usr/bin/time -f '%e %M' -o "$work/time" "$@" >/dev/null 2>&1 || true
-  cat "$work/time"
+  local start end
+  start=$(date +%s%N)
+  /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null 2>&1 || true
+  end=$(date +%s%N)
+  awk -v ns=$((end - start)) -v rss="$(cat "$work/time")" 'BEGIN{ printf "%.6f %s\n", ns / 1e9, rss }'
 }
 
 # Best of three wall-clock runs, with the peak RSS of the last.
