@@ -26,10 +26,11 @@ do while files \= ''
   select
     when file = '' then nop
     when left(file, 1) = '-' then say 'Option' file 'ignored'
-    otherwise
+    otherwise do
       'cp' file candidate
       if rc = 0 then copied = copied + 1
       else say 'Could not copy' file '(rc' rc')'
+    end
   end
 end
 say copied 'file(s) copied to' candidate
