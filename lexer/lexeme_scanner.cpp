@@ -2,8 +2,6 @@
 // read through the source reader's window.
 #include "lexer/lexeme_scanner.h"
 
-#include <cstring>
-
 #include "driver/run.h"
 #include "lexer/source_reader.h"
 #include "messages/internal_reports.h"
@@ -74,8 +72,7 @@ bool take(Run& run, int16_t ch, char wanted) {
   for (;;) {
     if (reader.lookahead_pos > 4) shift_lookahead(reader);
     int16_t ch = current(reader);
-    if (!check_character(run, ch)) return false;  // 701: the program ends at once
-    if (ch != ' ') return true;
+    if (ch != ' ') return check_character(run, ch);  // false: 701, the program ends at once
     consume(reader);
   }
 }
@@ -170,10 +167,11 @@ bool starts_exponent(int16_t ch) {
   for (;;) {
     shift_lookahead(reader);
     int16_t ch = slot[0];
-    if (!check_character(run, ch)) return false;  // 701: the program ends at once
     if (is_digit(ch)) {
       store_number_char(lexer, ch);
       reader.lookahead_pos = 1;
+    } else if (!check_character(run, ch)) {
+      return false;  // 701: the program ends at once
     } else if (ch == '.') {
       store_number_char(lexer, ch);
       reader.lookahead_pos = 1;
@@ -232,8 +230,10 @@ bool starts_exponent(int16_t ch) {
   for (;;) {
     if (reader.lookahead_pos > 3) shift_lookahead(reader);
     int16_t ch = current(reader);
-    if (!check_character(run, ch)) return false;  // 701: the program ends at once
-    if (!is_symbol_char(ch)) break;
+    if (!is_symbol_char(ch)) {
+      if (!check_character(run, ch)) return false;  // 701: the program ends at once
+      break;
+    }
     if (lexer.lexeme_length == kMaxTextLength) return name_too_long(run);
     store(lexer, ch);
     consume(reader);
@@ -347,82 +347,93 @@ void scan_end_of_file(LexemeScanner& lexer) {
   lexer.lexeme_code = lexer.previous_code == TK_EOL ? TK_EOF : TK_EOL;
 }
 
-[[nodiscard]] bool scan_lexeme(Run& run, int16_t ch) {
-  switch (ch) {
-    case '\n':
-      return scan_line_end(run);
-    case ' ':
-      return scan_blank_run(run);
-    case '"':
-    case '\'':
-      return scan_string(run, ch);
-    case '0':
-    case '1':
-    case '2':
-    case '3':
-    case '4':
-    case '5':
-    case '6':
-    case '7':
-    case '8':
-    case '9':
-      return scan_digit_number(run, ch);
-    case '.':
-      return scan_period(run);
-    case '/':
-      return scan_slash(run);
-    case '%':
-    case '&':
-    case '(':
-    case ')':
-    case '*':
-    case '+':
-    case ',':
-    case '-':
-    case ':':
-    case ';':
-    case '<':
-    case '=':
-    case '>':
-    case '\\':
-    case '^':
-    case '|':
-      return scan_operator(run, ch);
-    case kEndOfFile:
-      scan_end_of_file(run.lexer);
-      return true;
-    default:  // letters, "!", "?", "_", tab and tilde
-      return scan_symbol(run, ch);
-  }
+// What the first character of a lexeme makes of it.
+enum CharacterClass : uint8_t {
+  kInvalid,  // ends the program (701)
+  kLineEnd,
+  kBlank,
+  kQuote,
+  kDigit,
+  kPeriod,  // a number or TK_PERIOD
+  kSlash,   // a comment or a division operator
+  kOperator,
+  kSymbolStart,  // letters, "!", "?", "_", tab and tilde
+  kFileEnd,
+};
+
+struct ClassTable {
+  CharacterClass of[257];  // indexed by the character value + 1, so -1 has a place
+};
+
+constexpr ClassTable make_class_table() {
+  ClassTable table{};
+  table.of[0] = kFileEnd;
+  for (int ch = 0; ch < 256; ++ch)
+    table.of[ch + 1] = kValidCharacters.valid[ch] ? kSymbolStart : kInvalid;
+  table.of['\n' + 1] = kLineEnd;
+  table.of[' ' + 1] = kBlank;
+  table.of['"' + 1] = kQuote;
+  table.of['\'' + 1] = kQuote;
+  for (int ch = '0'; ch <= '9'; ++ch) table.of[ch + 1] = kDigit;
+  table.of['.' + 1] = kPeriod;
+  table.of['/' + 1] = kSlash;
+  for (const char* op = "%&()*+,-:;<=>\\^|"; *op != '\0'; ++op) table.of[*op + 1] = kOperator;
+  return table;
 }
 
-[[nodiscard]] int16_t push_lexeme(Run& run) {
+constexpr ClassTable kClasses = make_class_table();
+
+// One table look-up both checks the first character and chooses the class.
+[[nodiscard]] bool scan_lexeme(Run& run, int16_t ch) {
+  switch (kClasses.of[ch + 1]) {
+    case kInvalid:
+      return reject_character(run, ch);  // 701: the program ends at once
+    case kLineEnd:
+      return scan_line_end(run);
+    case kBlank:
+      return scan_blank_run(run);
+    case kQuote:
+      return scan_string(run, ch);
+    case kDigit:
+      return scan_digit_number(run, ch);
+    case kPeriod:
+      return scan_period(run);
+    case kSlash:
+      return scan_slash(run);
+    case kOperator:
+      return scan_operator(run, ch);
+    case kSymbolStart:
+      return scan_symbol(run, ch);
+    case kFileEnd:
+      break;
+  }
+  scan_end_of_file(run.lexer);
+  return true;
+}
+
+// The lexeme is built in the free entry above the top of the scan stack, so
+// that pushing it needs no copy.
+[[nodiscard]] int16_t next_lexeme(Run& run) {
+  SourceReader& reader = run.reader;
+  LexemeScanner& lexer = run.lexer;
   EntryStack<11>& stack = run.scan.scan_stack;
-  const LexemeScanner& lexer = run.lexer;
   int16_t& top = run.scan.Gsynk();
   if (top + 1 >= stack.capacity) {  // the scan machine never lets this happen
     report_message(run, 4);
     return 1;
   }
-  ++top;
-  stack.codes[top] = static_cast<TokenCode>(lexer.lexeme_code);
-  std::memcpy(stack.texts[top], lexer.lexeme_text, static_cast<std::size_t>(lexer.lexeme_length));
-  stack.texts[top][lexer.lexeme_length] = '\0';
-  return 0;
-}
-
-[[nodiscard]] int16_t next_lexeme(Run& run) {
-  SourceReader& reader = run.reader;
-  LexemeScanner& lexer = run.lexer;
   shift_lookahead(reader);
   int16_t ch = reader.lookahead[0];
-  if (!check_character(run, ch)) return 1;  // 701 shown: the program ends at once
   lexer.previous_code = lexer.lexeme_code;
   lexer.lexeme_code = 0;
+  lexer.lexeme_text = stack.texts[top + 1];
   lexer.lexeme_length = 0;
   reader.lookahead_pos = 1;
   if (!scan_lexeme(run, ch)) return 1;  // nothing pushed; see the note at the top
-  return push_lexeme(run);
+  ++top;
+  stack.codes[top] = static_cast<TokenCode>(lexer.lexeme_code);
+  stack.texts[top][lexer.lexeme_length] = '\0';
+  return 0;
 }
 
 }  // namespace

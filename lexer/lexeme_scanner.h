@@ -13,12 +13,12 @@ namespace talpo {
 struct Run;
 
 struct LexemeScanner {
-  int16_t lexeme_code = 0;           // code of the lexeme being built; 0 while unknown
-  int16_t previous_code = 0;         // code of the lexeme delivered before; ends the file
-  char lexeme_text[kTextSize] = {};  // NUL-terminated when pushed
-  int lexeme_length = 0;             // characters stored in lexeme_text
-  int16_t quote_char = 0;            // the quote that opened the literal
-  int16_t seen_period = 0;           // of the number being scanned
+  int16_t lexeme_code = 0;      // code of the lexeme being built; 0 while unknown
+  int16_t previous_code = 0;    // code of the lexeme delivered before; ends the file
+  char* lexeme_text = nullptr;  // built in place: the scan-stack entry above the top
+  int lexeme_length = 0;        // characters stored in lexeme_text
+  int16_t quote_char = 0;       // the quote that opened the literal
+  int16_t seen_period = 0;      // of the number being scanned
   int16_t seen_exponent = 0;
 };
 
@@ -44,7 +44,7 @@ constexpr SymbolCharacters make_symbol_characters() {
 inline constexpr SymbolCharacters kSymbolCharacters = make_symbol_characters();
 
 inline bool is_symbol_char(int16_t ch) {
-  return ch >= 0 && ch <= 255 && kSymbolCharacters.continues[ch];
+  return static_cast<uint16_t>(ch) <= 255 && kSymbolCharacters.continues[ch];
 }
 
 }  // namespace talpo

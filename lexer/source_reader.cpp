@@ -69,6 +69,21 @@ void fill_block(SourceReader& reader) {
   }
 }
 
+void end_source(SourceReader& reader) {
+  if (reader.source_file >= 0) ::close(reader.source_file);
+  reader.source_file = -1;
+  reader.source_open = 0;
+}
+
+// The next character once the block is used up: refills it, or -1 when
+// the data has ended.
+int16_t read_next_block(SourceReader& reader) {
+  if (reader.source_file < 0) return kEndOfFile;
+  fill_block(reader);
+  if (reader.block_pos < reader.block_length) return reader.block[reader.block_pos++];
+  return kEndOfFile;
+}
+
 }  // namespace
 
 int16_t open_source(Run& run) {
@@ -86,17 +101,21 @@ int16_t open_source(Run& run) {
   return 1;
 }
 
-int16_t read_next_block(SourceReader& reader) {
-  if (reader.source_file < 0) return kEndOfFile;
-  fill_block(reader);
-  if (reader.block_pos < reader.block_length) return reader.block[reader.block_pos++];
-  return kEndOfFile;
-}
-
-void end_source(SourceReader& reader) {
-  if (reader.source_file >= 0) ::close(reader.source_file);
-  reader.source_file = -1;
-  reader.source_open = 0;
+void slide_one_by_one(SourceReader& reader) {
+  int16_t* slot = reader.lookahead;
+  while (reader.lookahead_pos > 0) {
+    slot[0] = slot[1];
+    slot[1] = slot[2];
+    slot[2] = slot[3];
+    slot[3] = slot[4];
+    --reader.lookahead_pos;
+    if (slot[4] != kEndOfFile) {
+      slot[4] = reader.block_pos < reader.block_length ? reader.block[reader.block_pos++]
+                                                       : read_next_block(reader);
+    } else if (reader.source_open) {
+      end_source(reader);
+    }
+  }
 }
 
 void close_source(Run& run) {

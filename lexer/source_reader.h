@@ -30,30 +30,48 @@ struct SourceReader {
 // 0 when the file is open and begins with "/*"; 1 after a message.
 [[nodiscard]] int16_t open_source(Run& run);
 
-// The next character for the window once the block is used up: refills it,
-// or -1 when the data has ended.
-int16_t read_next_block(SourceReader& reader);
-
-// Closes the file; the window goes on draining -1.
-void end_source(SourceReader& reader);
+// Slides one place at a time, as many as needed, reading from the file
+// while slot 4 has not yet taken the end of the data, and closing the file
+// on the first slide after that.
+void slide_one_by_one(SourceReader& reader);
 
 // Slides the window until the current character is in slot 0.  Inline
 // because the scanner calls it for nearly every character it takes.
 inline void shift_lookahead(SourceReader& reader) {
-  int16_t* slot = reader.lookahead;
-  while (reader.lookahead_pos > 0) {
-    slot[0] = slot[1];
-    slot[1] = slot[2];
-    slot[2] = slot[3];
-    slot[3] = slot[4];
-    --reader.lookahead_pos;
-    if (slot[4] != kEndOfFile) {
-      slot[4] = reader.block_pos < reader.block_length ? reader.block[reader.block_pos++]
-                                                       : read_next_block(reader);
-    } else if (reader.source_open) {
-      end_source(reader);
-    }
+  const int16_t places = reader.lookahead_pos;
+  if (places == 0) return;
+  // While the data goes on, every slide reads one character from the block;
+  // with five of them at hand the slides are done at once.
+  if (reader.lookahead[4] == kEndOfFile || reader.block_length - reader.block_pos < 5) {
+    slide_one_by_one(reader);
+    return;
   }
+  int16_t* slot = reader.lookahead;
+  const unsigned char* next = reader.block + reader.block_pos;
+  switch (places) {
+    case 1:
+      slot[0] = slot[1], slot[1] = slot[2], slot[2] = slot[3], slot[3] = slot[4];
+      slot[4] = next[0];
+      break;
+    case 2:
+      slot[0] = slot[2], slot[1] = slot[3], slot[2] = slot[4];
+      slot[3] = next[0], slot[4] = next[1];
+      break;
+    case 3:
+      slot[0] = slot[3], slot[1] = slot[4];
+      slot[2] = next[0], slot[3] = next[1], slot[4] = next[2];
+      break;
+    case 4:
+      slot[0] = slot[4];
+      slot[1] = next[0], slot[2] = next[1], slot[3] = next[2], slot[4] = next[3];
+      break;
+    default:
+      slot[0] = next[0], slot[1] = next[1], slot[2] = next[2], slot[3] = next[3];
+      slot[4] = next[4];
+      break;
+  }
+  reader.block_pos += static_cast<std::size_t>(places);
+  reader.lookahead_pos = 0;
 }
 
 // The characters allowed outside strings and comments.
