@@ -127,6 +127,40 @@ bool reject_character(Run& run, int16_t ch) {
   return false;
 }
 
+namespace {
+
+// The characters that mean something inside a comment.
+struct CommentStops {
+  bool stops[256];
+};
+
+constexpr CommentStops make_comment_stops() {
+  CommentStops table{};
+  table.stops['*'] = table.stops['/'] = table.stops['\n'] = true;
+  return table;
+}
+
+constexpr CommentStops kCommentStops = make_comment_stops();
+
+// Once five characters of a block have been read, the window holds exactly
+// the five before block_pos.  Comment text without "*", "/" or a newline
+// is then passed over in the block itself, and the window is filled from
+// where it stops: the same window as sliding one character at a time.
+// Called with the window just slid (lookahead_pos 0).
+void pass_plain_comment_text(SourceReader& reader) {
+  if (reader.lookahead[4] == kEndOfFile || reader.block_pos < 5) return;
+  const unsigned char* block = reader.block;
+  const std::size_t start = reader.block_pos - 5;
+  const std::size_t last = reader.block_length - 5;  // the window must stay inside the block
+  std::size_t at = start;
+  while (at < last && !kCommentStops.stops[block[at]]) ++at;
+  if (at == start) return;
+  for (int i = 0; i < 5; ++i) reader.lookahead[i] = block[at + static_cast<std::size_t>(i)];
+  reader.block_pos = at + 5;
+}
+
+}  // namespace
+
 // Nesting is counted rather than recursed into, so that any depth of
 // nested comments costs no stack.
 int16_t skip_comment(Run& run) {
@@ -135,6 +169,7 @@ int16_t skip_comment(Run& run) {
   long depth = 1;
   for (;;) {
     shift_lookahead(reader);
+    pass_plain_comment_text(reader);
     int16_t ch = slot[0];
     reader.lookahead_pos = 1;
     if (ch == '*' && slot[1] == '/') {

@@ -155,6 +155,8 @@ TEST(SourceReader, BlockBoundaries) {
       {placed(edge, 1, "\n\x1a b"), {C, EOL, END}},
       {placed(edge, 2, "\n'\r'x y"),
        {C, EOL, {TK_STRING, ""}, {TK_BLANK}, {TK_SYMBOL, "y"}, EOL, END}},
+      {placed(edge - 1, 6, "\n/* x */y"), {C, EOL, C, {TK_SYMBOL, "y"}, EOL, END}},
+      {placed(edge - 1, 4, "\n/* x */y"), {C, EOL, C, {TK_SYMBOL, "y"}, EOL, END}},
       {placed(edge, 0, "\n"), {C, EOL, END}},
       {placed(edge - 1, 0, "\n"), {C, EOL, END}},
       {placed(edge, 0, ""), {C, EOL, END}},
