@@ -263,8 +263,8 @@ bool starts_exponent(int16_t ch) {
   return finish_operator(run, TK_MULOP);
 }
 
-// "<" and ">": a second character from `pairs`, or a doubled first one
-// with an optional "=" after it.
+// "<" and ">": followed by the other angle or "=", or doubled with an
+// optional "=" after the two.
 [[nodiscard]] bool scan_angle(Run& run, char first, char pair) {
   store(run.lexer, first);
   int16_t ch;
@@ -283,10 +283,10 @@ bool starts_exponent(int16_t ch) {
   int16_t ch;
   if (!next_operator_char(run, ch)) return false;  // 501 or 701: the program ends at once
   if (ch != '<' && ch != '=' && ch != '>') return finish_operator(run, TK_NOT);
-  const char doubled = static_cast<char>(ch);
-  take(run, ch, doubled);
+  const char second = static_cast<char>(ch);
+  take(run, ch, second);
   if (!next_operator_char(run, ch)) return false;
-  take(run, ch, doubled);
+  take(run, ch, second);  // "\<<", "\==", "\>>"
   return finish_operator(run, TK_COMPARE);
 }
 

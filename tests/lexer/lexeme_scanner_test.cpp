@@ -251,9 +251,14 @@ TEST(LexemeScanner, CommentsCountTheirLines) {
     std::string source;
     int32_t line_number;
   } cases[] = {
-      {"/**/\n\n\n", 1},       {"/* a\nb\nc */", 3},      {"/**/\na /* x\ny\nz */ b\n", 3},
-      {"/**/\n /*\n\n*/x", 3}, {"/**/\nx=\n /*\n*/y", 2}, {"/* /*\n*/\n*/\n", 3},
+      {"/**/\n\n\n", 1},
+      {"/* a\nb\nc */", 3},
+      {"/**/\na /* x\ny\nz */ b\n", 3},
+      {"/**/\n /*\n\n*/x", 3},
+      {"/**/\nx=\n /*\n*/y", 2},
+      {"/* /*\n*/\n*/\n", 3},
       {"/**/\n'a/*\n", 1},
+      {"/*" + std::string(40000, '\n') + "*/", 40001},  // past a 16-bit counter
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.source));
@@ -377,7 +382,9 @@ TEST(LexemeScanner, UnknownModeIsReported) {
 
 TEST(LexemeScanner, FilesThatCannotBeOpened) {
   const std::string dir = make_temp_dir();
-  for (const std::string& name : {dir + "/missing.rexx", dir, std::string("no/such/prog")}) {
+  const std::string file = write_temp_file("plain.rexx", "/**/");
+  for (const std::string& name :
+       {dir + "/missing.rexx", dir, file + "/inside", std::string("no/such/prog")}) {
     SCOPED_TRACE(name);
     LexResult result = lex_file(name);
     EXPECT_EQ(result.status, 1);
