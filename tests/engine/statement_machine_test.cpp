@@ -127,7 +127,7 @@ void expect_entries(const Machine& m, const std::vector<Entry>& expected) {
   ASSERT_EQ(actual.size(), expected.size()) << stack_codes(m.run);
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE("entry " + std::to_string(i));
-    EXPECT_EQ(actual[i].code, expected[i].code) << token_name(actual[i].code);
+    EXPECT_EQ(actual[i].code, expected[i].code);
     EXPECT_STREQ(actual[i].text, expected[i].text);
   }
 }
