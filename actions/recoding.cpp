@@ -88,15 +88,6 @@ std::span<const RecodingWord> word_list(int16_t action) {
 }
 // clang-format on
 
-const RecodingWord* find_word(std::span<const RecodingWord> words, const char* folded) {
-  for (const RecodingWord& word : words) {
-    if (std::strcmp(folded, word.word) == 0) return &word;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void fold_to_upper(char (&work_text)[kTextSize], const char* text) {
   int i = 0;
   for (; i < kMaxTextLength && text[i] != '\0'; ++i) {
@@ -105,6 +96,15 @@ void fold_to_upper(char (&work_text)[kTextSize], const char* text) {
   }
   work_text[i] = '\0';
 }
+
+const RecodingWord* find_word(std::span<const RecodingWord> words, const char* folded) {
+  for (const RecodingWord& word : words) {
+    if (std::strcmp(folded, word.word) == 0) return &word;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 TokenCode recode_by_word(int16_t action, const char* text, TokenCode code,
                          char (&work_text)[kTextSize]) {

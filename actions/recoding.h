@@ -10,12 +10,10 @@
 
 namespace talpo {
 
-// Copies at most 250 characters of `text`, folding only a to z to A to Z.
-void fold_to_upper(char (&work_text)[kTextSize], const char* text);
-
-// The code of the first word of routine `action`'s list (2006 to 2038) that equals `text`
-// after folding, or `code` when none does.  `work_text` receives the folded
-// copy.
+// The code of the first word in the list of routine `action` (2006 to
+// 2038) that equals `text` folded to upper case, or `code` when none does.
+// `work_text` receives the folded copy: at most 250 characters, with only
+// the letters a to z changed.
 TokenCode recode_by_word(int16_t action, const char* text, TokenCode code,
                          char (&work_text)[kTextSize]);
 
