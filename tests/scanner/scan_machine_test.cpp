@@ -13,6 +13,7 @@
 #include "engine/statement_machine.h"
 #include "engine/token_codes.h"
 #include "grammar/scan_program.h"
+#include "support/test_support.h"
 
 namespace talpo {
 namespace {
@@ -143,10 +144,19 @@ struct ScanHarness {
   Run run{console, speaker};
   ScriptedLexer lexer;
 
+  std::string source_path;
+
   explicit ScanHarness(const char* script = "") {
     lexer.lexemes = parse_entries(script);
     run.scan.lexeme_source = {&lexer, &ScriptedLexer::get};
     prepare_statement_machine(run);
+  }
+
+  // Reads lexemes from this source through the lexeme scanner instead.
+  void use_source(const std::string& text) {
+    source_path = testing::write_temp_file("prog.rexx", text);
+    run.source_name = source_path.c_str();
+    run.scan.lexeme_source = {};
   }
 
   // Puts these entries on the scan stack, bottom first, as a request left them.
@@ -659,6 +669,30 @@ std::string unreached_rows(const uint32_t (&hits)[scan_trace_rows]) {
 }
 #endif
 
+// Opens, runs the steps and checks what each delivered and the display.
+void run_case(ScanHarness& h, const std::vector<Step>& steps, const char* display) {
+  ASSERT_EQ(scan_token(h.run, 0), 0) << h.console.text;
+  int index = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE("request " + std::to_string(++index));
+    h.set_context(step.context);
+    int16_t mode = 1;
+    if (step.request == kAssignTest) {
+      mode = 2;
+    } else {
+      h.run.statement.clause_start = step.request == kStart;
+    }
+    ASSERT_EQ(scan_token(h.run, mode), 0) << h.console.text;
+    EXPECT_EQ(h.take_delivered(), step.delivered);
+    // Between requests the look-ahead is never deeper than two lexemes.
+    EXPECT_GE(h.run.scan.Gsynk(), 0);
+    EXPECT_LE(h.run.scan.Gsynk(), 2);
+    EXPECT_EQ(h.run.scan.subroutine_stack.top, -1);
+  }
+  EXPECT_EQ(h.console.text, std::string(kOpened) + display);
+  EXPECT_TRUE(h.speaker.log.empty());
+}
+
 TEST(ScanMachine, CaseTable) {
 #ifndef NDEBUG
   uint32_t hits[scan_trace_rows] = {};
@@ -666,26 +700,7 @@ TEST(ScanMachine, CaseTable) {
   for (const ScanCase& c : kScanCases) {
     SCOPED_TRACE(c.name);
     ScanHarness h(c.lexemes);
-    ASSERT_EQ(scan_token(h.run, 0), 0);
-    int index = 0;
-    for (const Step& step : c.steps) {
-      SCOPED_TRACE("request " + std::to_string(++index));
-      h.set_context(step.context);
-      int16_t mode = 1;
-      if (step.request == kAssignTest) {
-        mode = 2;
-      } else {
-        h.run.statement.clause_start = step.request == kStart;
-      }
-      ASSERT_EQ(scan_token(h.run, mode), 0) << h.console.text;
-      EXPECT_EQ(h.take_delivered(), step.delivered);
-      // Between requests the look-ahead is never deeper than two lexemes.
-      EXPECT_GE(h.run.scan.Gsynk(), 0);
-      EXPECT_LE(h.run.scan.Gsynk(), 2);
-      EXPECT_EQ(h.run.scan.subroutine_stack.top, -1);
-    }
-    EXPECT_EQ(h.console.text, std::string(kOpened) + c.display);
-    EXPECT_TRUE(h.speaker.log.empty());
+    run_case(h, c.steps, c.display);
 #ifndef NDEBUG
     for (int r = 0; r < scan_trace_rows; ++r) hits[r] += h.run.scan.row_hits[r];
 #endif
@@ -693,6 +708,122 @@ TEST(ScanMachine, CaseTable) {
 #ifndef NDEBUG
   RecordProperty("unreached_rows", unreached_rows(hits));
 #endif
+}
+
+// The same, over source text cut by the lexeme scanner: it swallows the
+// blanks after line ends and operators, which the rows rely on.
+struct SourceCase {
+  const char* name;
+  const char* source;
+  std::vector<Step> steps;
+  const char* display;
+};
+
+const SourceCase kSourceCases[] = {
+    {"a typical clause",
+     "/* c */\nsay 'hi'\n",
+     {{kStart, "SYMBOL'say'"}, {kNext, "STRING' '"}, {kNext, "EOL''"}, {kStart, "EOF''"}},
+     "\r1\r2\r3   End of File\n"},
+    {"only the first-line comment", "/* only */\n", {{kStart, "EOF''"}}, "\r1\r2   End of File\n"},
+    {"the last line without a line end",
+     "/**/\nnop",
+     {{kStart, "SYMBOL'nop'"}, {kNext, "EOL''"}, {kStart, "EOF''"}},
+     "\r1\r2\r3   End of File\n"},
+    {"comment line, empty line, blank line and a semicolon",
+     "/* c */\n\n   \nx;\n",
+     {{kStart, "SYMBOL'x'"}, {kNext, "EOL';'"}, {kStart, "EOL''"}, {kStart, "EOF''"}},
+     "\r1\r2\r3\r4\r5   End of File\n"},
+    {"a line end inside a comment is counted",
+     "/* a\n b */ say 1\n",
+     {{kStart, "SYMBOL'say'"}, {kNext, "INTEGER'1'"}, {kNext, "EOL''"}, {kStart, "EOF''"}},
+     "\r1\r3   End of File\n"},
+    // The lexeme scanner swallows the blanks that begin the next line, so
+    // the continued line goes on without a blank.
+    {"continuation",
+     "/**/\nx = a,\n   b\n",
+     {{kStart, "ASSIGN' '"}, {kNext, "SYMBOL'a'"}, {kNext, "SYMBOL'b'"}, {kNext, "EOL''"}},
+     "\r1\r2\r3"},
+    {"f(x) is a function head, f (x) a concatenation",
+     "/**/\nsay f(x) f (x)\n",
+     {{kStart, "SYMBOL'say'"},
+      {kNext, "FUNCTION' '"},
+      {kNext, "SYMBOL'x'"},
+      {kNext, "RPAREN')'"},
+      {kNext, "BLANK' '"},
+      {kNext, "SYMBOL'f'"},
+      {kNext, "BLANK' '"},
+      {kNext, "LPAREN' '"},
+      {kNext, "SYMBOL'x'"},
+      {kNext, "RPAREN')'"},
+      {kNext, "EOL''"}},
+     "\r1\r2"},
+    {"a tab before a keyword makes another symbol",
+     "/**/\n\tsay 'x'\n",
+     {{kStart, "SYMBOL'\tsay'"}, {kNext, "BLANK' '"}, {kNext, "STRING' '"}},
+     "\r1\r2"},
+    {"do with a control variable",
+     "/**/\ndo i = 1 to 10\nend\n",
+     {{kStart, "SYMBOL'do'"},
+      {kNext, "SYMBOL'i'"},
+      {kAssignTest, "ASSIGN' '"},
+      {kNext, "INTEGER'1'", kLoop},
+      {kNext, "SK_TO'to'", kLoop},
+      {kNext, "INTEGER'10'", kLoop},
+      {kNext, "EOL''", kLoop},
+      {kStart, "SYMBOL'end'"},
+      {kNext, "EOL''"},
+      {kStart, "EOF''"}},
+     "\r1\r2\r3\r4   End of File\n"},
+    {"assignment test across a continuation",
+     "/**/\ndo i ,\n= 1\n",
+     {{kStart, "SYMBOL'do'"},
+      {kNext, "SYMBOL'i'"},
+      {kAssignTest, "ASSIGN' '"},
+      {kNext, "INTEGER'1'", kLoop},
+      {kNext, "EOL''", kLoop}},
+     "\r1\r2\r3"},
+    {"assignment test finds two comments and a semicolon",
+     "/**/\ndo i/*a*//*b*/;end\n",
+     {{kStart, "SYMBOL'do'"},
+      {kNext, "SYMBOL'i'"},
+      {kAssignTest, ""},
+      {kNext, "EOL';'"},
+      {kStart, "SYMBOL'end'"},
+      {kNext, "EOL''"}},
+     "\r1\r2"},
+    {"if with then",
+     "/**/\nif a then say 1\n",
+     {{kStart, "SYMBOL'if'"},
+      {kNext, "SYMBOL'a'", kCondition},
+      {kNext, "SK_THEN'then'", kCondition},
+      {kStart, "BLANK' '"},
+      {kStart, "SYMBOL'say'"},
+      {kNext, "INTEGER'1'"},
+      {kNext, "EOL''"}},
+     "\r1\r2"},
+    {"call with arguments",
+     "/**/\ncall name a, b\n",
+     {{kStart, "SYMBOL'call'"},
+      {kNext, "SYMBOL'name'"},
+      {kNext, "BLANK' '"},
+      {kNext, "SYMBOL'a'"},
+      {kNext, "COMMA' '"},
+      {kNext, "SYMBOL'b'"},
+      {kNext, "EOL''"}},
+     "\r1\r2"},
+    {"label and assignment with comments",
+     "/**/\nhere /* x */ : x/**/=1\n",
+     {{kStart, "LABEL' '"}, {kStart, "ASSIGN' '"}, {kNext, "INTEGER'1'"}},
+     "\r1\r2"},
+};
+
+TEST(ScanMachine, SourceCaseTable) {
+  for (const SourceCase& c : kSourceCases) {
+    SCOPED_TRACE(c.name);
+    ScanHarness h;
+    h.use_source(c.source);
+    run_case(h, c.steps, c.display);
+  }
 }
 
 // ---------------------------------------------------------------------------
