@@ -73,7 +73,9 @@ Options examine_arguments(Run& run, int argc, const char* const* argv) {
   return Options::go_on;
 }
 
-int check(Run& run) {
+}  // namespace
+
+int run_check(Run& run) {
   print_text(run.console, kBanner);
   if (run.source_name == nullptr) {
     report_message(run, 1);
@@ -83,8 +85,6 @@ int check(Run& run) {
   prepare_statement_machine(run);
   return run_statement_machine(run);
 }
-
-}  // namespace
 
 int talpo_main(int argc, const char* const* argv, Console& console, Speaker& speaker) {
   if (argc < 2) {
@@ -96,7 +96,7 @@ int talpo_main(int argc, const char* const* argv, Console& console, Speaker& spe
   // The run is large (its stacks and read buffer); keep it off the stack of
   // callers such as threads.  Allocated before the check starts.
   auto run = std::make_unique<Run>(console, speaker);
-  int status = examine_arguments(*run, argc, argv) == Options::notice_shown ? 0 : check(*run);
+  int status = examine_arguments(*run, argc, argv) == Options::notice_shown ? 0 : run_check(*run);
   console.flush();
   return status;
 }

@@ -7,6 +7,12 @@
 
 namespace talpo {
 
+struct Run;
+
+// The check itself, on a run whose options and file name are set: banner,
+// open, statement machine.  Returns the exit status.  Allocates nothing.
+int run_check(Run& run);
+
 // Runs the program with its arguments (argv[0] is the program name) and
 // returns the exit status.  All output goes to `console`.
 int talpo_main(int argc, const char* const* argv, Console& console, Speaker& speaker);

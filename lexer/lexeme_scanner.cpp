@@ -1,15 +1,453 @@
-// Placeholder until the lexeme scanner lands.
+// The lexeme scanner: one lexeme per call, chosen by its first character,
+// read through the source reader's window.
 #include "lexer/lexeme_scanner.h"
 
 #include "driver/run.h"
+#include "lexer/source_reader.h"
+#include "messages/internal_reports.h"
+#include "messages/message_catalogue.h"
+#include "platform/console.h"
+
+// Every scanning function returns true when its lexeme is complete and
+// false when the call must stop.  A stop follows either a reported error
+// or a fatal lexical error (an invalid character, 701; a comment left open
+// after a blank, 501); after a fatal one the program must end at once, so
+// nothing on the way back up prints anything more.
 
 namespace talpo {
 
-int16_t get_lexeme(Run&, int16_t) { return 1; }
+namespace {
 
-bool is_symbol_char(int16_t ch) {
-  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-         ch == '.' || ch == '!' || ch == '?' || ch == '_';
+int16_t current(const SourceReader& reader) {
+  return reader.lookahead[reader.lookahead_pos];
+}
+
+void consume(SourceReader& reader) {
+  ++reader.lookahead_pos;
+}
+
+bool is_digit(int16_t ch) {
+  return ch >= '0' && ch <= '9';
+}
+
+// The caller has made sure that the text has room.
+void store(LexemeScanner& lexer, int16_t ch) {
+  lexer.lexeme_text[lexer.lexeme_length++] = static_cast<char>(ch);
+}
+
+// Numbers have no length limit; only their first 250 characters are kept.
+void store_number_char(LexemeScanner& lexer, int16_t ch) {
+  if (lexer.lexeme_length < kMaxTextLength) store(lexer, ch);
+}
+
+// Blanks and comments after a blank vanish, then the character that
+// follows is checked; false when either ended the program.
+[[nodiscard]] bool next_operator_char(Run& run, int16_t& ch) {
+  if (!skip_blanks(run)) return false;
+  ch = current(run.reader);
+  return check_character(run, ch);
+}
+
+// Consumes the current character into the text when it is `wanted`.
+bool take(Run& run, int16_t ch, char wanted) {
+  if (ch != wanted) return false;
+  store(run.lexer, ch);
+  consume(run.reader);
+  return true;
+}
+
+[[nodiscard]] bool finish_operator(Run& run, TokenCode code) {
+  run.lexer.lexeme_code = code;
+  return skip_blanks(run);
+}
+
+[[nodiscard]] bool scan_line_end(Run& run) {
+  run.lexer.lexeme_code = TK_EOL;
+  return skip_blanks(run);  // false: 501 shown, the program ends at once
+}
+
+[[nodiscard]] bool scan_blank_run(Run& run) {
+  SourceReader& reader = run.reader;
+  run.lexer.lexeme_code = TK_BLANK;
+  for (;;) {
+    if (reader.lookahead_pos > 4) shift_lookahead(reader);
+    int16_t ch = current(reader);
+    if (ch != ' ') return check_character(run, ch);  // false: 701, the program ends at once
+    consume(reader);
+  }
+}
+
+bool is_suffix_letter(int16_t ch) {
+  return ch == 'X' || ch == 'x' || ch == 'B' || ch == 'b';
+}
+
+[[nodiscard]] bool literal_too_long(Run& run) {
+  report_message(run, 505);
+  return false;
+}
+
+// The window is slid before every step, so slots 1 and 2 always hold the
+// characters after the current one.  The -1 of a drained window is taken
+// as a character like any other until the length limit stops the literal.
+[[nodiscard]] bool scan_string(Run& run, int16_t quote) {
+  SourceReader& reader = run.reader;
+  LexemeScanner& lexer = run.lexer;
+  const int16_t* slot = reader.lookahead;
+  lexer.quote_char = quote;
+  for (;;) {
+    shift_lookahead(reader);
+    int16_t ch = slot[0];
+    if (ch == quote) {
+      if (slot[1] == quote) {
+        if (lexer.lexeme_length == kMaxTextLength) return literal_too_long(run);
+        store(lexer, quote);
+        reader.lookahead_pos = 2;
+        continue;
+      }
+      reader.lookahead_pos = is_suffix_letter(slot[1]) && !is_symbol_char(slot[2]) ? 2 : 1;
+      lexer.lexeme_code = TK_STRING;
+      return true;
+    }
+    if (ch == '\n') {
+      report_internal(run, 702, FormatArg{quote});
+      return false;
+    }
+    if (lexer.lexeme_length == kMaxTextLength) return literal_too_long(run);
+    store(lexer, ch);
+    reader.lookahead_pos = 1;
+  }
+}
+
+// A period in the number: the second one, or one in the exponent, ends the
+// scan with its messages.
+[[nodiscard]] bool take_period(Run& run) {
+  LexemeScanner& lexer = run.lexer;
+  if (!lexer.seen_period && !lexer.seen_exponent) {
+    lexer.seen_period = 1;
+    return true;
+  }
+  report_message(run, lexer.seen_period ? 503 : 504);
+  if (lexer.seen_exponent) report_message(run, 502);
+  return false;
+}
+
+bool starts_exponent(int16_t ch) {
+  return is_digit(ch) || ch == '+' || ch == '-';
+}
+
+// The current character is an exponent letter followed by a digit or a
+// sign: takes the letter, the sign and the first digit.
+[[nodiscard]] bool take_exponent_start(Run& run) {
+  SourceReader& reader = run.reader;
+  LexemeScanner& lexer = run.lexer;
+  lexer.seen_exponent = 1;
+  store_number_char(lexer, current(reader));
+  consume(reader);
+  int16_t ch = current(reader);
+  if (ch == '+' || ch == '-') {
+    store_number_char(lexer, ch);
+    consume(reader);
+    ch = current(reader);
+  }
+  if (!is_digit(ch)) {
+    report_message(run, 502);
+    return false;
+  }
+  store_number_char(lexer, ch);
+  consume(reader);
+  return true;
+}
+
+// The mantissa and the exponent are one loop: once the exponent has
+// begun, a period fails and a second exponent letter ends the number.
+[[nodiscard]] bool scan_number(Run& run) {
+  SourceReader& reader = run.reader;
+  LexemeScanner& lexer = run.lexer;
+  const int16_t* slot = reader.lookahead;
+  for (;;) {
+    shift_lookahead(reader);
+    int16_t ch = slot[0];
+    if (is_digit(ch)) {
+      store_number_char(lexer, ch);
+      reader.lookahead_pos = 1;
+    } else if (!check_character(run, ch)) {
+      return false;  // 701: the program ends at once
+    } else if (ch == '.') {
+      store_number_char(lexer, ch);
+      reader.lookahead_pos = 1;
+      if (!take_period(run)) return false;
+    } else if ((ch == 'E' || ch == 'e') && !lexer.seen_exponent && starts_exponent(slot[1])) {
+      if (!take_exponent_start(run)) return false;
+    } else {
+      return true;
+    }
+  }
+}
+
+[[nodiscard]] bool scan_digit_number(Run& run, int16_t first) {
+  LexemeScanner& lexer = run.lexer;
+  store(lexer, first);
+  lexer.seen_period = 0;
+  lexer.seen_exponent = 0;
+  if (!scan_number(run)) return false;
+  lexer.lexeme_code = lexer.seen_period || lexer.seen_exponent ? TK_NUMBER : TK_INTEGER;
+  return true;
+}
+
+// A period starts a number when a digit follows, else it stands alone.
+[[nodiscard]] bool scan_period(Run& run) {
+  SourceReader& reader = run.reader;
+  LexemeScanner& lexer = run.lexer;
+  int16_t ch = current(reader);
+  if (!check_character(run, ch)) return false;  // 701: the program ends at once
+  store(lexer, '.');
+  if (!is_digit(ch)) {
+    lexer.lexeme_code = TK_PERIOD;
+    return true;
+  }
+  store(lexer, ch);
+  consume(reader);
+  lexer.seen_period = 1;
+  lexer.seen_exponent = 0;
+  if (!scan_number(run)) return false;
+  lexer.lexeme_code = TK_NUMBER;
+  return true;
+}
+
+[[nodiscard]] bool name_too_long(Run& run) {
+  LexemeScanner& lexer = run.lexer;
+  lexer.lexeme_text[kMaxTextLength] = '\0';
+  // Printed directly: this report has no number and sounds no tone.
+  print_formatted(run.console, "\nREXX error: name length greater than 250 chars; %s\n",
+                  FormatArg{0, lexer.lexeme_text});
+  return false;
+}
+
+[[nodiscard]] bool scan_symbol(Run& run, int16_t first) {
+  SourceReader& reader = run.reader;
+  LexemeScanner& lexer = run.lexer;
+  store(lexer, first);
+  for (;;) {
+    if (reader.lookahead_pos > 3) shift_lookahead(reader);
+    int16_t ch = current(reader);
+    if (!is_symbol_char(ch)) {
+      if (!check_character(run, ch)) return false;  // 701: the program ends at once
+      break;
+    }
+    if (lexer.lexeme_length == kMaxTextLength) return name_too_long(run);
+    store(lexer, ch);
+    consume(reader);
+  }
+  lexer.lexeme_code = TK_SYMBOL;
+  return true;
+}
+
+// A slash directly followed by an asterisk opens a comment; otherwise it
+// is a division operator, "/" or "//".
+[[nodiscard]] bool scan_slash(Run& run) {
+  SourceReader& reader = run.reader;
+  LexemeScanner& lexer = run.lexer;
+  if (current(reader) == '*') {  // an asterisk needs no character check
+    consume(reader);
+    if (!skip_comment(run)) {
+      report_message(run, 501);
+      return false;
+    }
+    lexer.lexeme_code = TK_COMMENT;
+    return true;
+  }
+  store(lexer, '/');
+  int16_t ch;
+  if (!next_operator_char(run, ch)) return false;  // 501 or 701: the program ends at once
+  take(run, ch, '/');
+  return finish_operator(run, TK_MULOP);
+}
+
+// "<" and ">": followed by the other angle or "=", or doubled with an
+// optional "=" after the two.
+[[nodiscard]] bool scan_angle(Run& run, char first, char pair) {
+  store(run.lexer, first);
+  int16_t ch;
+  if (!next_operator_char(run, ch)) return false;  // 501 or 701: the program ends at once
+  if (!take(run, ch, pair) && !take(run, ch, '=') && take(run, ch, first)) {
+    if (!next_operator_char(run, ch)) return false;
+    take(run, ch, '=');
+  }
+  return finish_operator(run, TK_COMPARE);
+}
+
+// A backslash or a caret: a negated comparison, or the not operator.  The
+// text always holds a backslash.
+[[nodiscard]] bool scan_not(Run& run) {
+  store(run.lexer, '\\');
+  int16_t ch;
+  if (!next_operator_char(run, ch)) return false;  // 501 or 701: the program ends at once
+  if (ch != '<' && ch != '=' && ch != '>') return finish_operator(run, TK_NOT);
+  const char second = static_cast<char>(ch);
+  take(run, ch, second);
+  if (!next_operator_char(run, ch)) return false;
+  take(run, ch, second);  // "\<<", "\==", "\>>"
+  return finish_operator(run, TK_COMPARE);
+}
+
+// "&", "*", "=" and "|": the first character alone, or doubled.
+[[nodiscard]] bool scan_doubling(Run& run, char first, TokenCode single, TokenCode doubled) {
+  store(run.lexer, first);
+  int16_t ch;
+  if (!next_operator_char(run, ch)) return false;  // 501 or 701: the program ends at once
+  return finish_operator(run, take(run, ch, first) ? doubled : single);
+}
+
+// One-character operators and separators, with blank skipping after.
+[[nodiscard]] bool scan_single(Run& run, char first, TokenCode code) {
+  store(run.lexer, first);
+  return finish_operator(run, code);  // false: 501 shown, the program ends at once
+}
+
+[[nodiscard]] bool scan_operator(Run& run, int16_t first) {
+  switch (first) {
+    case '%':
+      return scan_single(run, '%', TK_MULOP);
+    case '(':
+      return scan_single(run, '(', TK_LPAREN);
+    case '+':
+      return scan_single(run, '+', TK_ADDOP);
+    case '-':
+      return scan_single(run, '-', TK_ADDOP);
+    case ',':
+      return scan_single(run, ',', TK_COMMA);
+    case ':':
+      return scan_single(run, ':', TK_COLON);
+    case ';':
+      return scan_single(run, ';', TK_SEMICOLON);
+    case ')':  // a blank after ")" may be a concatenation, so it stays
+      store(run.lexer, ')');
+      run.lexer.lexeme_code = TK_RPAREN;
+      return true;
+    case '&':
+      return scan_doubling(run, '&', TK_AND, TK_OR);
+    case '*':
+      return scan_doubling(run, '*', TK_MULOP, TK_POWER);
+    case '=':
+      return scan_doubling(run, '=', TK_EQUAL, TK_COMPARE);
+    case '|':
+      return scan_doubling(run, '|', TK_OR, TK_CONCAT);
+    case '<':
+      return scan_angle(run, '<', '>');
+    case '>':
+      return scan_angle(run, '>', '<');
+    default:
+      return scan_not(run);  // backslash or caret
+  }
+}
+
+// The end of the file is a line end first, so that the last line always
+// ends; after a line end it is the end of the file, as often as asked.
+void scan_end_of_file(LexemeScanner& lexer) {
+  lexer.lexeme_code = lexer.previous_code == TK_EOL ? TK_EOF : TK_EOL;
+}
+
+// What the first character of a lexeme makes of it.
+enum CharacterClass : uint8_t {
+  kInvalid,  // ends the program (701)
+  kLineEnd,
+  kBlank,
+  kQuote,
+  kDigit,
+  kPeriod,  // a number or TK_PERIOD
+  kSlash,   // a comment or a division operator
+  kOperator,
+  kSymbolStart,  // letters, "!", "?", "_", tab and tilde
+  kFileEnd,
+};
+
+struct ClassTable {
+  CharacterClass of[257];  // indexed by the character value + 1, so -1 has a place
+};
+
+constexpr ClassTable make_class_table() {
+  ClassTable table{};
+  table.of[0] = kFileEnd;
+  for (int ch = 0; ch < 256; ++ch)
+    table.of[ch + 1] = kValidCharacters.valid[ch] ? kSymbolStart : kInvalid;
+  table.of['\n' + 1] = kLineEnd;
+  table.of[' ' + 1] = kBlank;
+  table.of['"' + 1] = kQuote;
+  table.of['\'' + 1] = kQuote;
+  for (int ch = '0'; ch <= '9'; ++ch) table.of[ch + 1] = kDigit;
+  table.of['.' + 1] = kPeriod;
+  table.of['/' + 1] = kSlash;
+  for (const char* op = "%&()*+,-:;<=>\\^|"; *op != '\0'; ++op) table.of[*op + 1] = kOperator;
+  return table;
+}
+
+constexpr ClassTable kClasses = make_class_table();
+
+// One table look-up both checks the first character and chooses the class.
+[[nodiscard]] bool scan_lexeme(Run& run, int16_t ch) {
+  switch (kClasses.of[ch + 1]) {
+    case kInvalid:
+      return reject_character(run, ch);  // 701: the program ends at once
+    case kLineEnd:
+      return scan_line_end(run);
+    case kBlank:
+      return scan_blank_run(run);
+    case kQuote:
+      return scan_string(run, ch);
+    case kDigit:
+      return scan_digit_number(run, ch);
+    case kPeriod:
+      return scan_period(run);
+    case kSlash:
+      return scan_slash(run);
+    case kOperator:
+      return scan_operator(run, ch);
+    case kSymbolStart:
+      return scan_symbol(run, ch);
+    case kFileEnd:
+      break;
+  }
+  scan_end_of_file(run.lexer);
+  return true;
+}
+
+// The lexeme is built in the free entry above the top of the scan stack, so
+// that pushing it needs no copy.
+[[nodiscard]] int16_t next_lexeme(Run& run) {
+  SourceReader& reader = run.reader;
+  LexemeScanner& lexer = run.lexer;
+  EntryStack<11>& stack = run.scan.scan_stack;
+  int16_t& top = run.scan.Gsynk();
+  if (top + 1 >= stack.capacity) {  // the scan machine never lets this happen
+    report_message(run, 4);
+    return 1;
+  }
+  shift_lookahead(reader);
+  int16_t ch = reader.lookahead[0];
+  lexer.previous_code = lexer.lexeme_code;
+  lexer.lexeme_code = 0;
+  lexer.lexeme_text = stack.texts[top + 1];
+  lexer.lexeme_length = 0;
+  reader.lookahead_pos = 1;
+  if (!scan_lexeme(run, ch)) return 1;  // nothing pushed; see the note at the top
+  ++top;
+  stack.codes[top] = static_cast<TokenCode>(lexer.lexeme_code);
+  stack.texts[top][lexer.lexeme_length] = '\0';
+  return 0;
+}
+
+}  // namespace
+
+int16_t get_lexeme(Run& run, int16_t mode) {
+  switch (mode) {
+    case 0:
+      return open_source(run);
+    case 1:
+      return next_lexeme(run);
+    default:
+      report_internal(run, 703, FormatArg{mode});
+      return 1;
+  }
 }
 
 }  // namespace talpo

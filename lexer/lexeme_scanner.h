@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/production.h"
 #include "engine/token_codes.h"
@@ -12,19 +13,38 @@ namespace talpo {
 struct Run;
 
 struct LexemeScanner {
-  int16_t lexeme_code = 0;     // code of the lexeme being built
-  int16_t previous_code = 0;   // code of the lexeme delivered before
-  char lexeme_text[kTextSize] = {};
-  int lexeme_length = 0;       // characters stored in lexeme_text
-  int16_t quote_char = 0;
-  int16_t seen_period = 0;
+  int16_t lexeme_code = 0;      // code of the lexeme being built; 0 while unknown
+  int16_t previous_code = 0;    // code of the lexeme delivered before; ends the file
+  char* lexeme_text = nullptr;  // built in place: the scan-stack entry above the top
+  int lexeme_length = 0;        // characters stored in lexeme_text
+  int16_t quote_char = 0;       // the quote that opened the literal
+  int16_t seen_period = 0;      // of the number being scanned
   int16_t seen_exponent = 0;
 };
 
 // Mode 0 opens the source, mode 1 pushes the next lexeme onto the scan
-// stack; 0 to go on, 1 to stop (a message has been shown).
+// stack; 0 to go on, 1 to stop (a message has been shown, or the program
+// must end at once after a fatal lexical error).
 [[nodiscard]] int16_t get_lexeme(Run& run, int16_t mode);
 
-bool is_symbol_char(int16_t ch);
+// The characters that continue a symbol.
+struct SymbolCharacters {
+  bool continues[256];
+};
+
+constexpr SymbolCharacters make_symbol_characters() {
+  SymbolCharacters table{};
+  for (int ch = 'a'; ch <= 'z'; ++ch) table.continues[ch] = true;
+  for (int ch = 'A'; ch <= 'Z'; ++ch) table.continues[ch] = true;
+  for (int ch = '0'; ch <= '9'; ++ch) table.continues[ch] = true;
+  for (int ch : {'.', '!', '?', '_'}) table.continues[ch] = true;
+  return table;
+}
+
+inline constexpr SymbolCharacters kSymbolCharacters = make_symbol_characters();
+
+inline bool is_symbol_char(int16_t ch) {
+  return static_cast<uint16_t>(ch) <= 255 && kSymbolCharacters.continues[ch];
+}
 
 }  // namespace talpo

@@ -1,10 +1,206 @@
-// Placeholder until the source reader lands.
+// The source reader: the open and first-line check, block reads with the
+// text conventions, the character check, and comment and blank skipping.
 #include "lexer/source_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "driver/run.h"
+#include "messages/internal_reports.h"
+#include "messages/message_catalogue.h"
 
 namespace talpo {
 
-void close_source(Run&) {}
+namespace {
+
+constexpr unsigned char kCarriageReturn = 13;
+constexpr unsigned char kCtrlZ = 26;
+
+// Opens the file for reading; -1 for anything that is not a readable file
+// (a directory opens, but cannot be read as a source).
+int open_file(const char* name) {
+  if (name == nullptr) return -1;
+  int fd;
+  do {
+    fd = ::open(name, O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Applies the text conventions to freshly read bytes in place: a Ctrl-Z
+// ends the data, carriage returns vanish.  Returns the length kept.
+std::size_t apply_text_conventions(SourceReader& reader, std::size_t length) {
+  unsigned char* data = reader.block;
+  if (void* ctrl_z = std::memchr(data, kCtrlZ, length)) {
+    length = static_cast<std::size_t>(static_cast<unsigned char*>(ctrl_z) - data);
+    reader.data_ended = true;
+  }
+  auto* first_cr = static_cast<unsigned char*>(std::memchr(data, kCarriageReturn, length));
+  if (first_cr == nullptr) return length;
+  std::size_t kept = static_cast<std::size_t>(first_cr - data);
+  for (std::size_t at = kept + 1; at < length; ++at) {
+    if (data[at] != kCarriageReturn) data[kept++] = data[at];
+  }
+  return kept;
+}
+
+// Reads until the block holds at least one character or the data ends.
+void fill_block(SourceReader& reader) {
+  reader.block_pos = 0;
+  reader.block_length = 0;
+  while (!reader.data_ended && reader.block_length == 0) {
+    ssize_t got = ::read(reader.source_file, reader.block, kBlockSize);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {  // a read error counts as the end of the file
+      reader.data_ended = true;
+      break;
+    }
+    reader.block_length = apply_text_conventions(reader, static_cast<std::size_t>(got));
+  }
+}
+
+void end_source(SourceReader& reader) {
+  if (reader.source_file >= 0) ::close(reader.source_file);
+  reader.source_file = -1;
+  reader.source_open = 0;
+}
+
+// The next character once the block is used up: refills it, or -1 when
+// the data has ended.
+int16_t read_next_block(SourceReader& reader) {
+  if (reader.source_file < 0) return kEndOfFile;
+  fill_block(reader);
+  if (reader.block_pos < reader.block_length) return reader.block[reader.block_pos++];
+  return kEndOfFile;
+}
+
+}  // namespace
+
+int16_t open_source(Run& run) {
+  SourceReader& reader = run.reader;
+  int fd = open_file(run.source_name);
+  if (fd < 0) {
+    report_internal(run, 704, FormatArg{0, run.source_name});
+    return 1;
+  }
+  reader.source_file = fd;
+  reader.source_open = 1;
+  shift_lookahead(reader);
+  if (reader.lookahead[0] == '/' && reader.lookahead[1] == '*') return 0;
+  report_message(run, 3002);
+  return 1;
+}
+
+void slide_one_by_one(SourceReader& reader) {
+  int16_t* slot = reader.lookahead;
+  while (reader.lookahead_pos > 0) {
+    slot[0] = slot[1];
+    slot[1] = slot[2];
+    slot[2] = slot[3];
+    slot[3] = slot[4];
+    --reader.lookahead_pos;
+    if (slot[4] != kEndOfFile) {
+      slot[4] = reader.block_pos < reader.block_length ? reader.block[reader.block_pos++]
+                                                       : read_next_block(reader);
+    } else if (reader.source_open) {
+      end_source(reader);
+    }
+  }
+}
+
+void close_source(Run& run) {
+  end_source(run.reader);
+}
+
+bool reject_character(Run& run, int16_t ch) {
+  report_internal(run, 701, FormatArg{ch});
+  return false;
+}
+
+namespace {
+
+// The characters that mean something inside a comment.
+struct CommentStops {
+  bool stops[256];
+};
+
+constexpr CommentStops make_comment_stops() {
+  CommentStops table{};
+  table.stops['*'] = table.stops['/'] = table.stops['\n'] = true;
+  return table;
+}
+
+constexpr CommentStops kCommentStops = make_comment_stops();
+
+// Once five characters of a block have been read, the window holds exactly
+// the five before block_pos.  Comment text without "*", "/" or a newline
+// is then passed over in the block itself, and the window is filled from
+// where it stops: the same window as sliding one character at a time.
+// Called with the window just slid (lookahead_pos 0).
+void pass_plain_comment_text(SourceReader& reader) {
+  if (reader.lookahead[4] == kEndOfFile || reader.block_pos < 5) return;
+  const unsigned char* block = reader.block;
+  const std::size_t start = reader.block_pos - 5;
+  const std::size_t last = reader.block_length - 5;  // the window must stay inside the block
+  std::size_t at = start;
+  while (at < last && !kCommentStops.stops[block[at]]) ++at;
+  if (at == start) return;
+  for (int i = 0; i < 5; ++i) reader.lookahead[i] = block[at + static_cast<std::size_t>(i)];
+  reader.block_pos = at + 5;
+}
+
+}  // namespace
+
+// Nesting is counted rather than recursed into, so that any depth of
+// nested comments costs no stack.
+int16_t skip_comment(Run& run) {
+  SourceReader& reader = run.reader;
+  const int16_t* slot = reader.lookahead;
+  long depth = 1;
+  for (;;) {
+    shift_lookahead(reader);
+    pass_plain_comment_text(reader);
+    int16_t ch = slot[0];
+    reader.lookahead_pos = 1;
+    if (ch == '*' && slot[1] == '/') {
+      reader.lookahead_pos = 2;
+      if (--depth == 0) return 1;
+    } else if (ch == '/' && slot[1] == '*') {
+      reader.lookahead_pos = 2;
+      ++depth;
+    } else if (ch == kEndOfFile) {
+      return 0;  // an open nested comment leaves every outer one open too
+    } else if (ch == '\n') {
+      ++run.scan.line_number;
+    }
+  }
+}
+
+bool skip_blanks(Run& run) {
+  SourceReader& reader = run.reader;
+  const int16_t* slot = reader.lookahead;
+  while (slot[reader.lookahead_pos] == ' ') {
+    ++reader.lookahead_pos;
+    shift_lookahead(reader);
+    if (slot[0] == '/' && slot[1] == '*') {
+      reader.lookahead_pos = 2;
+      if (!skip_comment(run)) {
+        report_message(run, 501);
+        return false;
+      }
+    }
+  }
+  return true;
+}
 
 }  // namespace talpo

@@ -4,35 +4,103 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 namespace talpo {
 
 struct Run;
 
 constexpr int16_t kEndOfFile = -1;
+constexpr std::size_t kBlockSize = 65536;  // bytes taken from the file per read
 
 struct SourceReader {
   int16_t lookahead[5] = {0, 0, 0, 0, 0};  // 0..255, or -1 after the end
   int16_t lookahead_pos = 5;               // index of the current character
   int source_file = -1;                    // file descriptor while open
-  int16_t source_open = 0;
-  // The file is read in blocks; the window takes one character per slide.
-  unsigned char block[65536];
-  std::size_t block_length = 0;
-  std::size_t block_pos = 0;
-  bool data_ended = false;  // end of file, a read error, or a Ctrl-Z
+  int16_t source_open = 0;                 // TRUE until the window has drained the file
+  // The file is read in blocks; the window still takes one character per
+  // slide.  A block holds only delivered characters: carriage returns are
+  // removed and a Ctrl-Z cuts it when it is read.
+  unsigned char block[kBlockSize];
+  std::size_t block_length = 0;  // characters of `block` in use
+  std::size_t block_pos = 0;     // the next character to deliver
+  bool data_ended = false;       // end of file, a read error, or a Ctrl-Z
 };
 
 // 0 when the file is open and begins with "/*"; 1 after a message.
 [[nodiscard]] int16_t open_source(Run& run);
 
-void shift_lookahead(Run& run);
+// Slides one place at a time, as many as needed, reading from the file
+// while slot 4 has not yet taken the end of the data, and closing the file
+// on the first slide after that.
+void slide_one_by_one(SourceReader& reader);
 
-// Returns true for a valid character; otherwise reports 701 and returns
+// Slides the window until the current character is in slot 0.  Inline
+// because the scanner calls it for nearly every character it takes.
+inline void shift_lookahead(SourceReader& reader) {
+  const int16_t places = reader.lookahead_pos;
+  if (places == 0) return;
+  // While the data goes on, every slide reads one character from the block;
+  // with five of them at hand the slides are done at once.
+  if (reader.lookahead[4] == kEndOfFile || reader.block_length - reader.block_pos < 5) {
+    slide_one_by_one(reader);
+    return;
+  }
+  int16_t* slot = reader.lookahead;
+  const unsigned char* next = reader.block + reader.block_pos;
+  switch (places) {
+    case 1:
+      slot[0] = slot[1], slot[1] = slot[2], slot[2] = slot[3], slot[3] = slot[4];
+      slot[4] = next[0];
+      break;
+    case 2:
+      slot[0] = slot[2], slot[1] = slot[3], slot[2] = slot[4];
+      slot[3] = next[0], slot[4] = next[1];
+      break;
+    case 3:
+      slot[0] = slot[3], slot[1] = slot[4];
+      slot[2] = next[0], slot[3] = next[1], slot[4] = next[2];
+      break;
+    case 4:
+      slot[0] = slot[4];
+      slot[1] = next[0], slot[2] = next[1], slot[3] = next[2], slot[4] = next[3];
+      break;
+    default:
+      slot[0] = next[0], slot[1] = next[1], slot[2] = next[2], slot[3] = next[3];
+      slot[4] = next[4];
+      break;
+  }
+  reader.block_pos += static_cast<std::size_t>(places);
+  reader.lookahead_pos = 0;
+}
+
+// The characters allowed outside strings and comments.
+struct ValidCharacters {
+  bool valid[256];
+};
+
+constexpr ValidCharacters make_valid_characters() {
+  ValidCharacters table{};
+  for (int ch = 9; ch <= 126; ++ch) table.valid[ch] = true;
+  for (int ch = 0x0B; ch <= 0x1F; ++ch) table.valid[ch] = false;
+  for (int ch : {0x23, 0x24, 0x40, 0x5B, 0x5D, 0x60, 0x7B, 0x7D}) table.valid[ch] = false;
+  return table;
+}
+
+inline constexpr ValidCharacters kValidCharacters = make_valid_characters();
+
+// Reports 701 with the character; the caller then ends the program at once.
+[[nodiscard]] bool reject_character(Run& run, int16_t ch);
+
+// True for a valid character (or -1); otherwise reports 701 and returns
 // false, and the caller ends the program at once (exit status 1).
-[[nodiscard]] bool check_character(Run& run, int16_t ch);
+[[nodiscard]] inline bool check_character(Run& run, int16_t ch) {
+  if (ch == kEndOfFile || kValidCharacters.valid[static_cast<unsigned char>(ch)]) return true;
+  return reject_character(run, ch);
+}
 
-// After "/*": TRUE when the matching closer has been consumed.
+// After "/*": TRUE when the matching closer has been consumed, FALSE when
+// the file ended first.
 [[nodiscard]] int16_t skip_comment(Run& run);
 
 // Returns false when a comment after a blank is not closed (message 501

@@ -71,7 +71,7 @@ void StdoutConsole::write(const char* bytes, std::size_t length) {
   if (length > sizeof buffer_ - used_) {
     flush();
     if (length > sizeof buffer_) {
-      ssize_t ignored = ::write(STDOUT_FILENO, bytes, length);
+      ssize_t ignored = ::write(fd_, bytes, length);
       (void)ignored;
       return;
     }
@@ -83,7 +83,7 @@ void StdoutConsole::write(const char* bytes, std::size_t length) {
 void StdoutConsole::flush() {
   std::size_t done = 0;
   while (done < used_) {
-    ssize_t written = ::write(STDOUT_FILENO, buffer_ + done, used_ - done);
+    ssize_t written = ::write(fd_, buffer_ + done, used_ - done);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) break;  // output errors are ignored
     done += static_cast<std::size_t>(written);

@@ -25,11 +25,11 @@ struct FormatArg {
 void print_formatted(Console& console, const char* format, FormatArg arg = {});
 void print_text(Console& console, const char* text);
 
-// Standard output through a buffer of its own; flushed on request and when
-// destroyed.
+// Standard output (or another open descriptor) through a buffer of its own;
+// flushed on request and when destroyed.
 class StdoutConsole final : public Console {
  public:
-  StdoutConsole() = default;
+  explicit StdoutConsole(int fd = 1) : fd_(fd) {}
   StdoutConsole(const StdoutConsole&) = delete;
   StdoutConsole& operator=(const StdoutConsole&) = delete;
   ~StdoutConsole() override;
@@ -37,6 +37,7 @@ class StdoutConsole final : public Console {
   void flush() override;
 
  private:
+  int fd_;
   char buffer_[8192];
   std::size_t used_ = 0;
 };

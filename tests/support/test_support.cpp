@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -20,11 +21,34 @@ const char* const kBannerText =
     "         Checks a REXX program for syntax errors without running it.\n"
     "\n";
 
+namespace {
+
+// One folder per test process, removed when the process ends; every
+// temporary folder of the tests lives inside it.
+class TempRoot {
+ public:
+  TempRoot() {
+    char pattern[] = "/tmp/talpo-test-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempRoot() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
 std::string make_temp_dir() {
-  char pattern[] = "/tmp/talpo-test-XXXXXX";
-  const char* dir = mkdtemp(pattern);
-  if (dir == nullptr) throw std::runtime_error("mkdtemp failed");
-  return dir;
+  static TempRoot root;
+  std::string pattern = root.path() + "/XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  return pattern;
 }
 
 std::string write_temp_file(const std::string& name, const std::string& contents) {

@@ -1,0 +1,2 @@
+/* bad_string.rexx -- a string literal left open */
+say 'Total: total

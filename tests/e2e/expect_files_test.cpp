@@ -1,0 +1,126 @@
+// Runs every REXX file under tests/e2e/cases through the real binary.  Each
+// file states its expected result in its first-line comment:
+//   /* expect: complete at 4 */        the check completes; last line shown 4
+//   /* expect: 3021 at 2 */            message 3021 while line 2 is shown
+//   /* expect: 4 at 50 exit 1 */       an explicit exit status
+// The output must be the banner, "Processing Source line:", the progress
+// numbers in rising order, then the end-of-file line or the message text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "messages/message_catalogue.h"
+#include "support/test_support.h"
+
+namespace talpo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Expectation {
+  bool complete = false;
+  int message = 0;
+  int line = 0;
+  int status = 0;
+};
+
+// Statement-program and action messages end the run with status 0; the
+// lexical errors and the machines' own limits with 1.
+int default_status(int message) {
+  if (message == 4 || message == 5 || message == 6) return 1;
+  if (message >= 501 && message <= 505) return 1;
+  if (message == 3002 || message >= 9000) return 1;
+  return 0;
+}
+
+Expectation parse_expectation(const std::string& first_line) {
+  static const std::regex pattern(
+      R"(/\*\s*expect:\s*(complete|\d+)\s+at\s+(\d+)(?:\s+exit\s+(\d+))?\s*\*/)");
+  std::smatch match;
+  if (!std::regex_search(first_line, match, pattern)) {
+    throw std::runtime_error("no expectation in: " + first_line);
+  }
+  Expectation expectation;
+  expectation.complete = match[1] == "complete";
+  if (!expectation.complete) expectation.message = std::stoi(match[1]);
+  expectation.line = std::stoi(match[2]);
+  expectation.status = match[3].matched ? std::stoi(match[3]) : default_status(expectation.message);
+  return expectation;
+}
+
+std::string expected_ending(const Expectation& expectation) {
+  std::string ending = "\r" + std::to_string(expectation.line);
+  if (expectation.complete) return ending + "   End of File\n";
+  const CatalogueEntry* entry = find_message(expectation.message);
+  if (entry == nullptr) throw std::runtime_error("unknown message in expectation");
+  std::string text = entry->text;
+  if (entry->second_text) text += entry->second_text;
+  return ending + text;
+}
+
+// The numbers between the "Processing" line and the ending: "\r1\r2..." rising.
+::testing::AssertionResult progress_rises(const std::string& progress) {
+  int last = 0;
+  std::size_t at = 0;
+  while (at < progress.size()) {
+    if (progress[at] != '\r') return ::testing::AssertionFailure() << "stray output: " << progress;
+    std::size_t end = progress.find('\r', at + 1);
+    if (end == std::string::npos) end = progress.size();
+    int number = std::stoi(progress.substr(at + 1, end - at - 1));
+    if (number <= last) return ::testing::AssertionFailure() << "not rising: " << progress;
+    last = number;
+    at = end;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::vector<std::string> case_files() {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(TALPO_SOURCE_DIR "/tests/e2e/cases")) {
+    if (entry.is_regular_file() && entry.path().extension() == ".rexx") {
+      files.push_back(entry.path().string());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+class ExpectFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ExpectFile, GivesItsStatedResult) {
+  std::ifstream file(GetParam(), std::ios::binary);
+  std::string first_line;
+  std::getline(file, first_line);
+  Expectation expectation = parse_expectation(first_line);
+
+  ProcessResult result = run_talpo({GetParam(), "-a-"});
+  const std::string head = std::string(kBannerText) + "Processing Source line:\n";
+  const std::string ending = expected_ending(expectation);
+  ASSERT_GE(result.out.size(), head.size() + ending.size()) << result.out;
+  EXPECT_EQ(result.out.substr(0, head.size()), head);
+  EXPECT_EQ(result.out.substr(result.out.size() - ending.size()), ending) << result.out;
+  std::string progress =
+      result.out.substr(head.size(), result.out.size() - head.size() - ending.size());
+  EXPECT_TRUE(progress_rises(progress));
+  EXPECT_EQ(result.status, expectation.status);
+}
+
+std::string case_name(const ::testing::TestParamInfo<std::string>& info) {
+  fs::path path = fs::relative(info.param, TALPO_SOURCE_DIR "/tests/e2e/cases");
+  std::string name = path.replace_extension().string();
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+      '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExpectFile, ::testing::ValuesIn(case_files()), case_name);
+
+}  // namespace
+}  // namespace talpo::testing
