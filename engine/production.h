@@ -14,12 +14,12 @@ constexpr int kTextSize = 251;  // 250 characters and the terminating NUL
 constexpr int kMaxTextLength = kTextSize - 1;
 
 struct Pattern {
-  int16_t count;      // 1 to 5
+  int16_t count;       // 1 to 5
   TokenCode codes[5];  // deepest first; the last one is matched against the top
 };
 
 struct Replacement {
-  int16_t count;      // -1 keep, 0 delete, 1 to 3 push the codes below
+  int16_t count;       // -1 keep, 0 delete, 1 to 3 push the codes below
   TokenCode codes[3];  // pushed in order, the last one ends on top
 };
 
@@ -59,8 +59,13 @@ struct StackRef {
   }
 };
 
+// An entry saved by a match.  Its text is copied only when it could change
+// or be overwritten before the replacement takes it; otherwise it is read
+// from the stack slot it was matched in.
 struct SavedEntry {
   TokenCode code;
+  int16_t position;  // the stack index it was matched at
+  bool text_saved;   // `text` holds the copy
   char text[kTextSize];
 };
 
@@ -77,10 +82,25 @@ struct RowStack {
   int16_t top = -1;
 };
 
-bool match_row(const Pattern& pattern, const StackRef& stack);
+// A pattern longer than the stack fails, even with wildcards only.  The
+// codes are compared from the top down; stopping at the first difference
+// gives the same result as walking the whole pattern.
+inline bool match_row(const Pattern& pattern, const StackRef& stack) {
+  int entry = *stack.top;
+  if (pattern.count > entry + 1) return false;
+  for (int code = pattern.count - 1; code >= 0; --code, --entry) {
+    const TokenCode wanted = pattern.codes[code];
+    if (wanted != TK_ANY && wanted != stack.codes[entry]) return false;
+  }
+  return true;
+}
 
-void save_matched(const Pattern& pattern, const StackRef& stack,
-                  EntryQueue& wildcard_queue, EntryQueue& symbol_queue);
+// Fills the queues from the entries the row's pattern matched (empties them
+// first).  Nothing is saved when the replacement takes nothing.  Pass
+// `entries_may_change` when something runs between this and the
+// replacement that may rewrite the matched entries (an action routine).
+void save_matched(const ProductionRow& row, const StackRef& stack, EntryQueue& wildcard_queue,
+                  EntryQueue& symbol_queue, bool entries_may_change);
 
 enum class ReplaceResult {
   done,
@@ -90,18 +110,15 @@ enum class ReplaceResult {
 };
 
 // Only for rows whose replacement count is 0 or more.
-[[nodiscard]] ReplaceResult replace_matched(const ProductionRow& row,
-                                            const StackRef& stack,
-                                            EntryQueue& wildcard_queue,
-                                            EntryQueue& symbol_queue);
+[[nodiscard]] ReplaceResult replace_matched(const ProductionRow& row, const StackRef& stack,
+                                            EntryQueue& wildcard_queue, EntryQueue& symbol_queue);
 
 enum class NextResult { ok, underflow, overflow };
 
 // Moves `row` on by the row's next field.  A call is refused while the
 // subroutine stack's top index has reached `call_limit`.
 template <int N>
-[[nodiscard]] NextResult choose_next_row(int16_t next, int16_t& row,
-                                         RowStack<N>& subroutines,
+[[nodiscard]] NextResult choose_next_row(int16_t next, int16_t& row, RowStack<N>& subroutines,
                                          int16_t call_limit) {
   if (next == kNextFall) {
     row = static_cast<int16_t>(row + 1);

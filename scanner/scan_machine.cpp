@@ -195,7 +195,8 @@ int16_t run_scan_request(Run& run, const ProductionRow* program, int16_t row_cou
 #ifndef NDEBUG
     note_row(run, r, row.action);
 #endif
-    save_matched(row.pattern, stack, scan.wildcard_queue, scan.symbol_queue);
+    // Nothing touches the matched entries between here and the replacement.
+    save_matched(row, stack, scan.wildcard_queue, scan.symbol_queue, false);
 
     if (row.action >= kFirstErrorAction) {
       report_message(run, row.action);
