@@ -59,13 +59,8 @@ struct StackRef {
   }
 };
 
-// An entry saved by a match.  Its text is copied only when it could change
-// or be overwritten before the replacement takes it; otherwise it is read
-// from the stack slot it was matched in.
 struct SavedEntry {
   TokenCode code;
-  int16_t position;  // the stack index it was matched at
-  bool text_saved;   // `text` holds the copy
   char text[kTextSize];
 };
 
@@ -95,12 +90,11 @@ inline bool match_row(const Pattern& pattern, const StackRef& stack) {
   return true;
 }
 
-// Fills the queues from the entries the row's pattern matched (empties them
-// first).  Nothing is saved when the replacement takes nothing.  Pass
-// `entries_may_change` when something runs between this and the
-// replacement that may rewrite the matched entries (an action routine).
-void save_matched(const ProductionRow& row, const StackRef& stack, EntryQueue& wildcard_queue,
-                  EntryQueue& symbol_queue, bool entries_may_change);
+// Empties the queues, then fills them with copies of the entries that the
+// row's TK_ANY and TK_SYMBOL codes matched.  Needed only when something may
+// rewrite the matched entries before the replacement (an action routine).
+void save_matched(const Pattern& pattern, const StackRef& stack, EntryQueue& wildcard_queue,
+                  EntryQueue& symbol_queue);
 
 enum class ReplaceResult {
   done,
@@ -109,9 +103,17 @@ enum class ReplaceResult {
   overflow,         // the pushes would go past the last entry; nothing pushed
 };
 
-// Only for rows whose replacement count is 0 or more.
+// The replacement, taking TK_ANY and TK_SYMBOL entries from the queues that
+// save_matched filled.  Only for rows whose replacement count is 0 or more.
 [[nodiscard]] ReplaceResult replace_matched(const ProductionRow& row, const StackRef& stack,
                                             EntryQueue& wildcard_queue, EntryQueue& symbol_queue);
+
+// The same replacement when the matched entries are still as matched: the
+// entries come back straight from their slots, in the order the queues
+// would give them, without copying what stays in place.  Falls back on the
+// queues when a push would overwrite an entry still to be taken.
+[[nodiscard]] ReplaceResult replace_in_place(const ProductionRow& row, const StackRef& stack,
+                                             EntryQueue& wildcard_queue, EntryQueue& symbol_queue);
 
 enum class NextResult { ok, underflow, overflow };
 

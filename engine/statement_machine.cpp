@@ -85,7 +85,9 @@ int run_statement_machine(Run& run, const ProductionRow* program, int row_count,
     const bool runs_routine =
         row.action != 0 && row.action < ACTION_FIRST_MESSAGE && row.action != ACTION_REQUEST &&
         row.action != ACTION_REQUEST_CLAUSE_START && row.action != ACTION_ASSIGNMENT_TEST;
-    save_matched(row, stack, machine.wildcard_queue, machine.symbol_queue, runs_routine);
+    if (runs_routine) {
+      save_matched(row.pattern, stack, machine.wildcard_queue, machine.symbol_queue);
+    }
 
     if (row.action >= ACTION_FIRST_MESSAGE) {
       report_message(run, row.action);
@@ -97,7 +99,10 @@ int run_statement_machine(Run& run, const ProductionRow* program, int row_count,
     if (!machine.running) break;
 
     if (row.replacement.count >= 0) {
-      switch (replace_matched(row, stack, machine.wildcard_queue, machine.symbol_queue)) {
+      const ReplaceResult replaced =
+          runs_routine ? replace_matched(row, stack, machine.wildcard_queue, machine.symbol_queue)
+                       : replace_in_place(row, stack, machine.wildcard_queue, machine.symbol_queue);
+      switch (replaced) {
         case ReplaceResult::done:
           break;
         case ReplaceResult::overflow:

@@ -84,7 +84,9 @@ bool row_holds(Run& run, int16_t action, bool pattern_matched) {
 
 bool replace(Run& run, const ProductionRow& row, int16_t r, const StackRef& stack) {
   ScanMachine& scan = run.scan;
-  switch (replace_matched(row, stack, scan.wildcard_queue, scan.symbol_queue)) {
+  // Nothing touches the matched entries between the match and here, so the
+  // replacement takes them straight from their slots.
+  switch (replace_in_place(row, stack, scan.wildcard_queue, scan.symbol_queue)) {
     case ReplaceResult::done:
       return true;
     case ReplaceResult::overflow:
@@ -195,8 +197,6 @@ int16_t run_scan_request(Run& run, const ProductionRow* program, int16_t row_cou
 #ifndef NDEBUG
     note_row(run, r, row.action);
 #endif
-    // Nothing touches the matched entries between here and the replacement.
-    save_matched(row, stack, scan.wildcard_queue, scan.symbol_queue, false);
 
     if (row.action >= kFirstErrorAction) {
       report_message(run, row.action);
