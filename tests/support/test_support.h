@@ -16,9 +16,11 @@ std::string make_temp_dir();
 struct ProcessResult {
   std::string out;  // standard output
   int status;       // exit status, or -1 when the process did not exit normally
+  std::string err;  // standard error: the program writes none; sanitizers do
 };
 
-// Runs the real talpo binary with these arguments.
+// Runs the real talpo binary with these arguments.  A sanitizer report makes
+// it exit with 86 (address) or 87 (undefined behaviour), never 0 or 1.
 ProcessResult run_talpo(const std::vector<std::string>& arguments);
 
 struct CheckResult {
