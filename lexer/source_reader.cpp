@@ -136,7 +136,9 @@ struct CommentStops {
 
 constexpr CommentStops make_comment_stops() {
   CommentStops table{};
-  table.stops['*'] = table.stops['/'] = table.stops['\n'] = true;
+  table.stops[static_cast<unsigned char>('*')] = true;
+  table.stops[static_cast<unsigned char>('/')] = true;
+  table.stops[static_cast<unsigned char>('\n')] = true;
   return table;
 }
 
