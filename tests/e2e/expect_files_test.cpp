@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,30 +46,42 @@ int default_status(int message) {
   return 0;
 }
 
+// Reads the words of the first-line comment, in the order the header shows.
 Expectation parse_expectation(const std::string& first_line) {
-  static const std::regex pattern(R"(/\*\s*expect(-text)?:\s*(complete|\d+|"[^"]*")\s+at\s+(\d+))"
-                                  R"((\s+after end of file)?(?:\s+exit\s+(\d+))?\s*\*/)");
-  std::smatch match;
-  if (!std::regex_search(first_line, match, pattern)) {
+  const std::size_t open = first_line.find("/*");
+  const std::size_t close = first_line.find("*/", open + 2);
+  if (open != 0 || close == std::string::npos) {
     throw std::runtime_error("no expectation in: " + first_line);
   }
-  const bool text_form = match[1].matched;
-  const std::string what = match[2];
-  if (text_form != (what.front() == '"')) {
-    throw std::runtime_error("expect-text takes a quoted text, expect a number: " + first_line);
-  }
+  std::istringstream words(first_line.substr(2, close - 2));
+  auto fail = [&first_line]() { return std::runtime_error("bad expectation: " + first_line); };
   Expectation expectation;
-  expectation.complete = what == "complete";
-  if (text_form) {
-    expectation.text = what.substr(1, what.size() - 2);
-  } else if (!expectation.complete) {
-    expectation.message = std::stoi(what);
+  std::string word;
+  words >> word;
+  if (word == "expect-text:") {
+    words >> std::quoted(expectation.text);
+  } else if (word == "expect:") {
+    words >> word;
+    expectation.complete = word == "complete";
+    if (!expectation.complete) expectation.message = std::stoi(word);
+  } else {
+    throw fail();
   }
-  expectation.line = std::stoi(match[3]);
-  expectation.after_end_of_file = match[4].matched;
-  expectation.status = match[5].matched ? std::stoi(match[5])
-                       : text_form      ? 0
-                                        : default_status(expectation.message);
+  if (!(words >> word) || word != "at" || !(words >> expectation.line)) throw fail();
+  bool explicit_status = false;
+  while (words >> word) {
+    if (word == "after") {
+      std::string end, of, file;
+      words >> end >> of >> file;
+      if (end != "end" || of != "of" || file != "file") throw fail();
+      expectation.after_end_of_file = true;
+    } else if (word == "exit" && words >> expectation.status) {
+      explicit_status = true;
+    } else {
+      throw fail();
+    }
+  }
+  if (!explicit_status) expectation.status = default_status(expectation.message);
   return expectation;
 }
 
