@@ -3,14 +3,19 @@
 //   /* expect: complete at 4 */        the check completes; last line shown 4
 //   /* expect: 3021 at 2 */            message 3021 while line 2 is shown
 //   /* expect: 4 at 50 exit 1 */       an explicit exit status
+//   /* expect: 303 at 5 after end of file */
+//                                      the message follows the end-of-file line
+//   /* expect-text: "TALPO error: PL syn stack overflow(50)" at 50 exit 1 */
+//                                      a message with an argument, given as it
+//                                      is printed, without its newlines
 // The output must be the banner, "Processing Source line:", the progress
-// numbers in rising order, then the end-of-file line or the message text.
+// numbers in rising order, then the end-of-file line and/or the message text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,8 +30,10 @@ namespace fs = std::filesystem;
 
 struct Expectation {
   bool complete = false;
-  int message = 0;
-  int line = 0;
+  int message = 0;                 // catalogue number; 0 when `text` is given
+  std::string text;                // expect-text: the message as printed
+  int line = 0;                    // last progress number shown
+  bool after_end_of_file = false;  // the message follows "   End of File"
   int status = 0;
 };
 
@@ -39,24 +46,50 @@ int default_status(int message) {
   return 0;
 }
 
+// Reads the words of the first-line comment, in the order the header shows.
 Expectation parse_expectation(const std::string& first_line) {
-  static const std::regex pattern(
-      R"(/\*\s*expect:\s*(complete|\d+)\s+at\s+(\d+)(?:\s+exit\s+(\d+))?\s*\*/)");
-  std::smatch match;
-  if (!std::regex_search(first_line, match, pattern)) {
+  const std::size_t open = first_line.find("/*");
+  const std::size_t close = first_line.find("*/", open + 2);
+  if (open != 0 || close == std::string::npos) {
     throw std::runtime_error("no expectation in: " + first_line);
   }
+  std::istringstream words(first_line.substr(2, close - 2));
+  auto fail = [&first_line]() { return std::runtime_error("bad expectation: " + first_line); };
   Expectation expectation;
-  expectation.complete = match[1] == "complete";
-  if (!expectation.complete) expectation.message = std::stoi(match[1]);
-  expectation.line = std::stoi(match[2]);
-  expectation.status = match[3].matched ? std::stoi(match[3]) : default_status(expectation.message);
+  std::string word;
+  words >> word;
+  if (word == "expect-text:") {
+    words >> std::quoted(expectation.text);
+  } else if (word == "expect:") {
+    words >> word;
+    expectation.complete = word == "complete";
+    if (!expectation.complete) expectation.message = std::stoi(word);
+  } else {
+    throw fail();
+  }
+  if (!(words >> word) || word != "at" || !(words >> expectation.line)) throw fail();
+  bool explicit_status = false;
+  while (words >> word) {
+    if (word == "after") {
+      std::string end, of, file;
+      words >> end >> of >> file;
+      if (end != "end" || of != "of" || file != "file") throw fail();
+      expectation.after_end_of_file = true;
+    } else if (word == "exit" && words >> expectation.status) {
+      explicit_status = true;
+    } else {
+      throw fail();
+    }
+  }
+  if (!explicit_status) expectation.status = default_status(expectation.message);
   return expectation;
 }
 
 std::string expected_ending(const Expectation& expectation) {
   std::string ending = "\r" + std::to_string(expectation.line);
-  if (expectation.complete) return ending + "   End of File\n";
+  if (expectation.complete || expectation.after_end_of_file) ending += "   End of File\n";
+  if (expectation.complete) return ending;
+  if (expectation.message == 0) return ending + "\n" + expectation.text + "\n";
   const CatalogueEntry* entry = find_message(expectation.message);
   if (entry == nullptr) throw std::runtime_error("unknown message in expectation");
   std::string text = entry->text;

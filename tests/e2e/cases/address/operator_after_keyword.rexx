@@ -1,0 +1,2 @@
+/* expect: 3007 at 2 */
+address + x

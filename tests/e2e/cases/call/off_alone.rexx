@@ -1,0 +1,2 @@
+/* expect: 3015 at 2 */
+call off

@@ -1,0 +1,2 @@
+/* expect: 3019 at 2 */
+call on error trap

@@ -1,0 +1,3 @@
+/* expect: complete at 4 */
+call f
+call 'f'

@@ -1,0 +1,3 @@
+/* expect: 4101 at 3 */
+say 1
+'cmd' x )

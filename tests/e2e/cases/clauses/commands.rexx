@@ -1,0 +1,5 @@
+/* expect: complete at 6 */
+'dir'
+'copy' a b
+foo bar
+"erase" || name

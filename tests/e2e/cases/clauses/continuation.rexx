@@ -1,0 +1,7 @@
+/* expect: complete at 8 */
+say 'a',
+  'b'
+x = 1 +,
+  2
+call f a,
+  b

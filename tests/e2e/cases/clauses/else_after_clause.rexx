@@ -1,0 +1,3 @@
+/* expect: 3032 at 3 */
+say 1
+else nop

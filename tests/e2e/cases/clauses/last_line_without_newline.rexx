@@ -1,0 +1,2 @@
+/* expect: complete at 3 */
+say 1

@@ -1,0 +1,6 @@
+/* expect: complete at 7 */
+;
+
+;;
+   
+say 1;

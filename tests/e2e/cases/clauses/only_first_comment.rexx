@@ -1,0 +1,1 @@
+/* expect: complete at 2 */

@@ -1,0 +1,2 @@
+/* expect: 3031 at 2 */
+do forever 5

@@ -1,0 +1,2 @@
+/* expect: 3022 at 2 */
+do 3 to 5

@@ -1,0 +1,2 @@
+/* expect: 3021 at 2 */
+do i = 1 while x to 5

@@ -1,0 +1,4 @@
+/* expect: complete at 5 */
+drop a
+drop a b c
+drop (a)

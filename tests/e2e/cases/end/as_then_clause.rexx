@@ -1,0 +1,4 @@
+/* expect: 3023 at 3 */
+do
+  if a then end
+end

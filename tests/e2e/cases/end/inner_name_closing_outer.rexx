@@ -1,0 +1,5 @@
+/* expect: 305 at 4 */
+do i = 1 to 3
+  do j = 1 to 3
+  end i
+end

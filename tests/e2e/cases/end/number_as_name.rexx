@@ -1,0 +1,3 @@
+/* expect: 3021 at 3 */
+do 3
+end 5

@@ -1,0 +1,4 @@
+/* expect: 3110 at 5 after end of file */
+select
+  when a then nop
+  otherwise

@@ -1,0 +1,4 @@
+/* expect: complete at 5 */
+do
+  if a then nop
+end

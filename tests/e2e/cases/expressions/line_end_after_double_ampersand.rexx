@@ -1,0 +1,3 @@
+/* expect: 4102 at 3 */
+x = 1
+say a & b &&

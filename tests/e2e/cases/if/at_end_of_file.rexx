@@ -1,0 +1,2 @@
+/* expect: complete at 3 */
+if a then say x

@@ -1,0 +1,3 @@
+/* expect: 4005 at 3 */
+if a then nop
+else drop (b) c

@@ -1,0 +1,4 @@
+/* expect: complete at 5 */
+if a;
+then nop;
+else nop

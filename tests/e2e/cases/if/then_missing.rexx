@@ -1,0 +1,3 @@
+/* expect: 3024 at 3 */
+if a say x
+say y

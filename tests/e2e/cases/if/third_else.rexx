@@ -1,0 +1,5 @@
+/* expect: 3032 at 5 */
+if a then if b then say 1
+else say 2
+else say 3
+else say 4

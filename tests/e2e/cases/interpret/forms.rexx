@@ -1,0 +1,3 @@
+/* expect: complete at 4 */
+interpret 'say 1'
+interpret x y

@@ -1,0 +1,2 @@
+/* expect: 4006 at 2 */
+interpret x )

@@ -1,0 +1,4 @@
+/* expect: 306 at 3 */
+do 3
+  iterate x
+end

@@ -1,0 +1,2 @@
+/* expect: 306 at 2 */
+iterate i

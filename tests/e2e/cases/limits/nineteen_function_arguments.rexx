@@ -1,0 +1,2 @@
+/* expect: complete at 3 */
+x = f(a,a,a,a,a,a,a,a,a,a,a,a,a,a,a,a,a,a,a,b)

@@ -1,0 +1,2 @@
+/* expect: 4009 at 2 */
+numeric form x )

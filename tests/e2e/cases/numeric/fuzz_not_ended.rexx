@@ -1,0 +1,2 @@
+/* expect: 4008 at 2 */
+numeric fuzz x )

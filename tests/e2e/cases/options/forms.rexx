@@ -1,0 +1,3 @@
+/* expect: complete at 4 */
+options 'etmode'
+options x y

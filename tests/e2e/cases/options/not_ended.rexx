@@ -1,0 +1,2 @@
+/* expect: 4010 at 2 */
+options x )

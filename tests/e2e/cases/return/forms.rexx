@@ -1,0 +1,3 @@
+/* expect: complete at 4 */
+return
+return x + 1

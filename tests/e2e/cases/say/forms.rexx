@@ -1,0 +1,4 @@
+/* expect: complete at 5 */
+say
+say x
+say 'a' b

@@ -1,0 +1,5 @@
+/* expect: 3023 at 5 */
+select
+  when a then nop
+end
+end

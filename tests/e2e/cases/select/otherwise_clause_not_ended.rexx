@@ -1,0 +1,5 @@
+/* expect: 4018 at 4 */
+select
+  when a then nop
+  otherwise drop (b) c
+end

@@ -1,0 +1,4 @@
+/* expect: 3110 at 3 */
+select
+  when a then then say x
+end

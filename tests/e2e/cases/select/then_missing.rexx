@@ -1,0 +1,4 @@
+/* expect: 3024 at 4 */
+select
+  when a say x
+end

@@ -1,0 +1,6 @@
+/* expect: 4018 at 5 */
+select
+  when a then nop
+  otherwise say 1
+  say 2
+end

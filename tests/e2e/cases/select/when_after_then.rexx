@@ -1,0 +1,4 @@
+/* expect: 3030 at 3 */
+select
+  when a then when b then say x
+end

@@ -1,0 +1,5 @@
+/* expect: 3030 at 4 */
+select
+  when a then
+  when b then say x
+end

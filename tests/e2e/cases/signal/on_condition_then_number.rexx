@@ -1,0 +1,2 @@
+/* expect: 4024 at 2 */
+signal on error 5

@@ -1,0 +1,2 @@
+/* expect: 3029 at 2 */
+trace ?x

@@ -1,0 +1,2 @@
+/* expect: 4028 at 2 */
+trace value x )
