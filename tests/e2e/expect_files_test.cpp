@@ -142,6 +142,7 @@ TEST_P(ExpectFile, GivesItsStatedResult) {
       result.out.substr(head.size(), result.out.size() - head.size() - ending.size());
   EXPECT_TRUE(progress_rises(progress));
   EXPECT_EQ(result.status, expectation.status);
+  EXPECT_EQ(result.err, "");
 }
 
 std::string case_name(const ::testing::TestParamInfo<std::string>& info) {
