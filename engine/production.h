@@ -23,12 +23,72 @@ struct Replacement {
   TokenCode codes[3];  // pushed in order, the last one ends on top
 };
 
+// How a replacement takes back the entries its pattern matched, worked out
+// once from the row so that a machine need not redo it on every match.
+struct ReplacementPlan {
+  static constexpr int8_t kNewEntry = -1;  // an ordinary code, pushed with " "
+  static constexpr int8_t kDropped = -2;   // TK_DISCARD: taken, not pushed
+
+  int8_t source[3] = {};  // per replacement code: the matched entry's offset
+                          // above the deepest matched one, or a mark above
+  int8_t pushes = 0;      // entries pushed
+  bool direct = false;    // each entry can be taken from its slot in push
+                          // order: none is missing and none moves up
+};
+
+constexpr ReplacementPlan plan_replacement(const Pattern& pattern, const Replacement& replacement);
+
 struct ProductionRow {
   Pattern pattern;
   Replacement replacement;
   int16_t action;
   int16_t next;  // -1 fall, -2 return, N goto, -N call
+  // Derived from the fields above; never written in a table.
+  ReplacementPlan plan = plan_replacement(pattern, replacement);
 };
+
+// The queues keep the three matched entries of each kind nearest the top
+// and give them back deepest first; the plan takes them in that order.
+constexpr ReplacementPlan plan_replacement(const Pattern& pattern, const Replacement& replacement) {
+  int8_t any[5] = {};
+  int8_t symbol[5] = {};
+  int any_count = 0;
+  int symbol_count = 0;
+  for (int i = 0; i < pattern.count && i < 5; ++i) {
+    if (pattern.codes[i] == TK_ANY) any[any_count++] = static_cast<int8_t>(i);
+    if (pattern.codes[i] == TK_SYMBOL) symbol[symbol_count++] = static_cast<int8_t>(i);
+  }
+  int next_any = any_count > 3 ? any_count - 3 : 0;
+  int next_symbol = symbol_count > 3 ? symbol_count - 3 : 0;
+
+  ReplacementPlan plan;
+  plan.direct = true;
+  for (int i = 0; i < replacement.count && i < 3; ++i) {
+    const TokenCode code = replacement.codes[i];
+    int8_t source = ReplacementPlan::kNewEntry;
+    if (code == TK_ANY || code == TK_DISCARD) {
+      if (next_any >= any_count)
+        plan.direct = false;  // the queue path reports it
+      else
+        source = any[next_any++];
+    } else if (code == TK_SYMBOL) {
+      if (next_symbol >= symbol_count)
+        plan.direct = false;
+      else
+        source = symbol[next_symbol++];
+    }
+    if (code == TK_DISCARD) {
+      plan.source[i] = ReplacementPlan::kDropped;
+      continue;
+    }
+    // A push lands on offset `pushes`; an entry from below it would have
+    // been overwritten by an earlier push.
+    if (source != ReplacementPlan::kNewEntry && source < plan.pushes) plan.direct = false;
+    plan.source[i] = source;
+    ++plan.pushes;
+  }
+  return plan;
+}
 
 constexpr int16_t kNextFall = -1;
 constexpr int16_t kNextReturn = -2;
