@@ -197,6 +197,46 @@ template <int N>
   return NextResult::ok;
 }
 
+// For each row and each code on top of the stack, the first row at or after
+// it that can match: its last pattern code is that code or TK_ANY, or it is
+// decided by something other than its pattern (`always_tried`).  A machine
+// may jump there at once, since every row in between would fail.
+constexpr int kFirstTokenCode = TK_BOTTOM;
+constexpr int kTokenCodeCount = TK_CONTINUATION - TK_BOTTOM + 1;
+
+using RowIndexLine = int16_t[kTokenCodeCount];
+
+template <std::size_t N>
+struct RowIndex {
+  RowIndexLine first_candidate[N + 1];  // line N: past the last row
+};
+
+template <std::size_t N, typename AlwaysTried>
+constexpr RowIndex<N> index_rows(const ProductionRow (&rows)[N], AlwaysTried always_tried) {
+  RowIndex<N> index{};
+  for (int code = 0; code < kTokenCodeCount; ++code) {
+    index.first_candidate[N][code] = static_cast<int16_t>(N);
+  }
+  for (int r = static_cast<int>(N) - 1; r >= 0; --r) {
+    const ProductionRow& row = rows[r];
+    const TokenCode last = row.pattern.codes[row.pattern.count - 1];
+    for (int code = 0; code < kTokenCodeCount; ++code) {
+      const bool candidate =
+          always_tried(row.action) || last == TK_ANY || last == kFirstTokenCode + code;
+      index.first_candidate[r][code] =
+          candidate ? static_cast<int16_t>(r) : index.first_candidate[r + 1][code];
+    }
+  }
+  return index;
+}
+
+// The row to examine instead of `row`, by the index when there is one.
+inline int16_t first_candidate(const RowIndexLine* index, int16_t row, TokenCode top_code) {
+  const int code = top_code - kFirstTokenCode;
+  if (index == nullptr || code < 0 || code >= kTokenCodeCount) return row;
+  return index[row][code];
+}
+
 // Every goto and call target of a program lies inside it.
 template <std::size_t N>
 constexpr bool program_targets_valid(const ProductionRow (&rows)[N]) {

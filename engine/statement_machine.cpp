@@ -68,12 +68,16 @@ void prepare_statement_machine(Run& run) {
 }
 
 int run_statement_machine(Run& run, const ProductionRow* program, int row_count,
-                          const MachineHooks& hooks) {
+                          const MachineHooks& hooks, const RowIndexLine* index) {
   StatementMachine& machine = run.statement;
-  const StackRef stack = StackRef::of(machine.syntax_stack);
+  EntryStack<51>& syntax_stack = machine.syntax_stack;
+  const StackRef stack = StackRef::of(syntax_stack);
   while (machine.running) {
+    if (machine.current_row < 0 || machine.current_row >= row_count) return 1;  // malformed program
+    machine.current_row =
+        first_candidate(index, machine.current_row, syntax_stack.codes[syntax_stack.top]);
     const int16_t r = machine.current_row;
-    if (r < 0 || r >= row_count) return 1;  // only a malformed program gets here
+    if (r >= row_count) return 1;
     const ProductionRow& row = program[r];
 
     if (!match_row(row.pattern, stack)) {
@@ -137,7 +141,7 @@ int run_statement_machine(Run& run, const ProductionRow* program, int row_count,
 
 int run_statement_machine(Run& run) {
   return run_statement_machine(run, statement_program, statement_program_row_count,
-                               real_machine_hooks());
+                               real_machine_hooks(), statement_program_index);
 }
 
 }  // namespace talpo

@@ -45,8 +45,11 @@ void prepare_statement_machine(Run& run);
 
 // Runs `program` (of `row_count` rows) from the prepared state; 0 when the
 // run ended because `running` was cleared, 1 when a check stopped it.
+// `index` (from index_rows, or nullptr) lets it pass over rows that cannot
+// match.
 [[nodiscard]] int run_statement_machine(Run& run, const ProductionRow* program, int row_count,
-                                        const MachineHooks& hooks);
+                                        const MachineHooks& hooks,
+                                        const RowIndexLine* index = nullptr);
 
 // The statement program with the real hooks.
 [[nodiscard]] int run_statement_machine(Run& run);

@@ -170,6 +170,15 @@ constexpr ProductionRow scan_program_rows[137] = {
 
 const ProductionRow* const scan_program = scan_program_rows;
 
+// Predicate rows are decided by their predicate, whatever the stack holds.
+constexpr bool decided_by_predicate(int16_t action) {
+  return action == SA_IF_KEYWORD_BELOW_TOP || action == SA_IF_CLAUSE_START ||
+         action == SA_IF_KEYWORD_AT_BOTTOM;
+}
+constexpr RowIndex<137> scan_program_index_table =
+    index_rows(scan_program_rows, decided_by_predicate);
+const RowIndexLine* const scan_program_index = scan_program_index_table.first_candidate;
+
 static_assert(program_targets_valid(scan_program_rows), "scan program jumps outside itself");
 
 // A row left out of the list above would be zero-filled at the end; its

@@ -20,5 +20,7 @@ enum ScanAction : int16_t {
 
 constexpr int scan_program_row_count = 137;
 extern const ProductionRow* const scan_program;
+// The first row worth examining, by row and top code (see index_rows).
+extern const RowIndexLine* const scan_program_index;
 
 }  // namespace talpo

@@ -583,6 +583,10 @@ constexpr ProductionRow statement_program_rows[512] = {
 
 const ProductionRow* const statement_program = statement_program_rows;
 
+constexpr bool never(int16_t) { return false; }
+constexpr RowIndex<512> statement_program_index_table = index_rows(statement_program_rows, never);
+const RowIndexLine* const statement_program_index = statement_program_index_table.first_candidate;
+
 static_assert(program_targets_valid(statement_program_rows), "statement program jumps outside itself");
 
 }  // namespace talpo

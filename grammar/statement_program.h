@@ -7,5 +7,7 @@ namespace talpo {
 
 constexpr int statement_program_row_count = 512;
 extern const ProductionRow* const statement_program;
+// The first row worth examining, by row and top code (see index_rows).
+extern const RowIndexLine* const statement_program_index;
 
 }  // namespace talpo

@@ -175,7 +175,7 @@ int16_t first_row(int16_t gsynk) {
 }  // namespace
 
 int16_t run_scan_request(Run& run, const ProductionRow* program, int16_t row_count,
-                         int16_t start_row) {
+                         int16_t start_row, const RowIndexLine* index) {
   ScanMachine& scan = run.scan;
   if (scan.progress_pending) {
     scan.progress_pending = 0;
@@ -186,8 +186,13 @@ int16_t run_scan_request(Run& run, const ProductionRow* program, int16_t row_cou
   scan.scan_row = start_row;
   scan.scan_running = 1;
   while (scan.scan_running) {
+    if (scan.scan_row < 0 || scan.scan_row >= row_count) return 1;  // malformed program
+    if (scan.scan_stack.top >= 0) {
+      scan.scan_row =
+          first_candidate(index, scan.scan_row, scan.scan_stack.codes[scan.scan_stack.top]);
+    }
     const int16_t r = scan.scan_row;
-    if (r < 0 || r >= row_count) return 1;  // only a malformed program runs off its end
+    if (r >= row_count) return 1;
     const ProductionRow& row = program[r];
 
     if (!row_holds(run, row.action, match_row(row.pattern, stack))) {
@@ -232,9 +237,10 @@ int16_t scan_token(Run& run, int16_t mode) {
       return open_scan(run);
     case 1:
       return run_scan_request(run, scan_program, scan_program_row_count,
-                              first_row(run.scan.Gsynk()));
+                              first_row(run.scan.Gsynk()), scan_program_index);
     case 2:
-      return run_scan_request(run, scan_program, scan_program_row_count, kAssignmentTestRow);
+      return run_scan_request(run, scan_program, scan_program_row_count, kAssignmentTestRow,
+                              scan_program_index);
     default:
       return 1;
   }

@@ -51,7 +51,8 @@ struct ScanMachine {
 // One request over `program` from `start_row`: the progress display, then
 // the rows until one ends the request.  scan_token runs the scan program
 // through it; tests run small programs of their own.
+// `index` (from index_rows, or nullptr) lets it pass over rows that cannot match.
 [[nodiscard]] int16_t run_scan_request(Run& run, const ProductionRow* program, int16_t row_count,
-                                       int16_t start_row);
+                                       int16_t start_row, const RowIndexLine* index = nullptr);
 
 }  // namespace talpo
