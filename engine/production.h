@@ -29,11 +29,12 @@ struct ReplacementPlan {
   static constexpr int8_t kNewEntry = -1;  // an ordinary code, pushed with " "
   static constexpr int8_t kDropped = -2;   // TK_DISCARD: taken, not pushed
 
-  int8_t source[3] = {};  // per replacement code: the matched entry's offset
-                          // above the deepest matched one, or a mark above
-  int8_t pushes = 0;      // entries pushed
-  bool direct = false;    // each entry can be taken from its slot in push
-                          // order: none is missing and none moves up
+  int8_t source[3] = {};       // per replacement code: the matched entry's offset
+                               // above the deepest matched one, or a mark above
+  int8_t pushes = 0;           // entries pushed
+  bool takes_entries = false;  // some code takes a matched entry back
+  bool direct = false;         // each entry can be taken from its slot in push
+                               // order: none is missing and none moves up
 };
 
 constexpr ReplacementPlan plan_replacement(const Pattern& pattern, const Replacement& replacement);
@@ -66,6 +67,7 @@ constexpr ReplacementPlan plan_replacement(const Pattern& pattern, const Replace
   for (int i = 0; i < replacement.count && i < 3; ++i) {
     const TokenCode code = replacement.codes[i];
     int8_t source = ReplacementPlan::kNewEntry;
+    if (code == TK_ANY || code == TK_DISCARD || code == TK_SYMBOL) plan.takes_entries = true;
     if (code == TK_ANY || code == TK_DISCARD) {
       if (next_any >= any_count)
         plan.direct = false;  // the queue path reports it

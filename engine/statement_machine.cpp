@@ -85,13 +85,14 @@ int run_statement_machine(Run& run, const ProductionRow* program, int row_count,
       continue;
     }
     // An action routine may rewrite the matched entries before the
-    // replacement; the queues must then hold copies made before it ran.
+    // replacement; a replacement that takes them back must then get copies
+    // made before it ran.
     const bool runs_routine =
         row.action != 0 && row.action < ACTION_FIRST_MESSAGE && row.action != ACTION_REQUEST &&
         row.action != ACTION_REQUEST_CLAUSE_START && row.action != ACTION_ASSIGNMENT_TEST;
-    if (runs_routine) {
+    const bool needs_queues = runs_routine && row.plan.takes_entries;
+    if (needs_queues)
       save_matched(row.pattern, stack, machine.wildcard_queue, machine.symbol_queue);
-    }
 
     if (row.action >= ACTION_FIRST_MESSAGE) {
       report_message(run, row.action);

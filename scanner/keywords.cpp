@@ -72,7 +72,8 @@ TokenCode find_word(const SubkeywordWord (&words)[N], const char* folded, TokenC
 TokenCode lookup_keyword(const char* text, char (&work_text)[kTextSize]) {
   fold_copy(work_text, text, 'A', 'a');
   for (const KeywordRow& row : toknam) {
-    if (std::strcmp(work_text, row.name) == 0) return row.code;
+    // The first letter settles most comparisons without a call.
+    if (row.name[0] == work_text[0] && std::strcmp(work_text, row.name) == 0) return row.code;
   }
   return TK_SYMBOL;
 }
