@@ -127,6 +127,8 @@ TEST(HostileInput, FilesThatEndBeforeOrInsideTheFirstComment) {
   });
 }
 
+// A directory opens on this system but holds no text to read; it is refused
+// like a missing file rather than read as an empty one.
 TEST(HostileInput, PathsThatAreNoReadableFile) {
   const std::string dir = make_temp_dir();
   const std::string file = write_temp_file("plain.rexx", "/**/\n");
