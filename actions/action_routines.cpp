@@ -1,14 +1,214 @@
-// Placeholder until the action routines land.
+// The action routines: dispatch by code, re-coding of the top entry,
+// expression contexts, argument counting, DO names and the end of the file.
 #include "actions/action_routines.h"
 
+#include <cstring>
+
+#include "actions/recoding.h"
 #include "driver/run.h"
 #include "messages/internal_reports.h"
+#include "messages/message_catalogue.h"
+#include "scanner/keywords.h"
 
 namespace talpo {
 
-void run_action(Run& run, int16_t code) {
-  report_internal(run, 4001, FormatArg{code});
+namespace {
+
+using SyntaxStack = decltype(StatementMachine::syntax_stack);
+
+void stop_with_message(Run& run, int number) {
+  report_message(run, number);
   run.statement.running = 0;
 }
+
+// True when the syntax stack holds entries top down to top - `below`.  The
+// rows that call a routine match those entries first; this keeps a routine
+// called on its own from reading outside the stack.
+bool has_entries(const Run& run, int below) {
+  const int16_t top = run.statement.syntax_stack.top;
+  return top - below >= 0 && top < SyntaxStack::capacity;
+}
+
+// 2003: the instruction keywords, folded to lower case.
+void recode_keyword(Run& run) {
+  if (!has_entries(run, 0)) return;
+  SyntaxStack& stack = run.statement.syntax_stack;
+  const TokenCode keyword = lookup_keyword(stack.texts[stack.top], run.actions.work_text);
+  if (keyword != TK_SYMBOL) stack.codes[stack.top] = keyword;
+}
+
+// 2005 and the routines with a word list.
+void recode_top(Run& run, int16_t action) {
+  if (!has_entries(run, 0)) return;
+  SyntaxStack& stack = run.statement.syntax_stack;
+  TokenCode& code = stack.codes[stack.top];
+  const char* text = stack.texts[stack.top];
+  code = action == 2005 ? recode_trace(text, code, run.actions.work_text)
+                        : recode_by_word(action, text, code, run.actions.work_text);
+}
+
+// 2004: only TK_BOTTOM lies below TK_EOF.
+void complete_program(Run& run) {
+  if (run.audible_alarm) {
+    run.console.flush();
+    for (int hertz : {800, 1000, 1200}) {
+      run.speaker.tone_on(hertz);
+      run.speaker.wait_ms(100);
+    }
+    run.speaker.tone_off();
+  }
+  run.statement.running = 0;
+}
+
+// 2017: the entry below TK_EOF names the block left open.
+void report_open_block(Run& run) {
+  const SyntaxStack& stack = run.statement.syntax_stack;
+  // Row 2 always has an entry below TK_EOF; without one, TK_BOTTOM stands in.
+  const TokenCode open = has_entries(run, 1) ? stack.codes[stack.top - 1] : TK_BOTTOM;
+  switch (open) {
+    case NT_DO:
+      stop_with_message(run, 303);
+      return;
+    case NT_SELECT:
+    case SK_WHEN:
+    case SK_OTHERWISE:
+      stop_with_message(run, 304);
+      return;
+    default:
+      report_internal(run, 4004, FormatArg{open});
+      run.statement.running = 0;
+      return;
+  }
+}
+
+// 2013, 2018, 2028: a context for the expression the row's call reads.
+void push_context(Run& run, ExpressionContext kind) {
+  ActionState& actions = run.actions;
+  if (actions.expression_stack_top >= expression_stack_size - 1) {
+    stop_with_message(run, 307);
+    return;
+  }
+  actions.expression_stack[++actions.expression_stack_top] = kind;
+  actions.context_pending = 1;
+}
+
+// 2031: every expression holds one context while it is read.  The limit
+// is tested first, even when a context is pending.
+void start_expression(Run& run) {
+  ActionState& actions = run.actions;
+  if (actions.expression_stack_top >= expression_stack_size - 1) {
+    stop_with_message(run, 307);
+    return;
+  }
+  if (actions.context_pending) {
+    actions.context_pending = 0;
+    return;
+  }
+  actions.expression_stack[++actions.expression_stack_top] = EXPR_PLAIN;
+}
+
+// 2014: the expression's own context, or the one pushed for it, is closed.
+void end_expression(Run& run) {
+  ActionState& actions = run.actions;
+  if (actions.expression_stack_top < 0) {
+    stop_with_message(run, 308);
+    return;
+  }
+  --actions.expression_stack_top;
+}
+
+// 2008: a CALL counts its commas at depth 0.
+void begin_call_arguments(ActionState& actions) {
+  actions.call_depth = 0;
+  actions.argument_counts[0] = 0;
+}
+
+// 2009: one argument comma, an omitted argument's included.
+void count_argument(Run& run) {
+  ActionState& actions = run.actions;
+  // 2035 and 2036 keep the depth inside the counters; this only guards a
+  // state set from outside.
+  if (actions.call_depth < 0 || actions.call_depth > call_depth_limit) return;
+  int16_t& commas = actions.argument_counts[actions.call_depth];
+  ++commas;
+  if (commas > argument_comma_limit) stop_with_message(run, 301);
+}
+
+// 2035: the arguments of a function call count at a level of their own.
+void enter_function_call(Run& run) {
+  ActionState& actions = run.actions;
+  if (actions.call_depth >= call_depth_limit) {
+    stop_with_message(run, 309);
+    return;
+  }
+  actions.argument_counts[++actions.call_depth] = 0;
+}
+
+// 2036.  The statement program pairs it with 2035, so the depth is at least
+// 1 here; a lone call leaves depth 0 rather than a negative index for 2009.
+void leave_function_call(ActionState& actions) {
+  if (actions.call_depth > 0) --actions.call_depth;
+}
+
+// 2015: NT_DO, the control variable, TK_ASSIGN on top.
+void store_control_variable(Run& run) {
+  if (!has_entries(run, 2)) return;
+  SyntaxStack& stack = run.statement.syntax_stack;
+  copy_text(stack.texts[stack.top - 2], stack.texts[stack.top - 1]);
+}
+
+// 2016: NT_DO, the END name, TK_EOL on top.  Names compare exactly, case
+// included.  Without a DO entry to compare with, the name cannot match.
+void check_end_name(Run& run) {
+  const SyntaxStack& stack = run.statement.syntax_stack;
+  if (!has_entries(run, 2) ||
+      std::strcmp(stack.texts[stack.top - 2], stack.texts[stack.top - 1]) != 0) {
+    stop_with_message(run, 305);
+  }
+}
+
+// 2023: the ITERATE or LEAVE name on top; any open DO of that name will do.
+void check_loop_name(Run& run) {
+  const SyntaxStack& stack = run.statement.syntax_stack;
+  if (has_entries(run, 0)) {
+    const char* name = stack.texts[stack.top];
+    for (int entry = stack.top - 1; entry >= 0; --entry) {
+      if (stack.codes[entry] == NT_DO && std::strcmp(stack.texts[entry], name) == 0) return;
+    }
+  }
+  stop_with_message(run, 306);
+}
+
+}  // namespace
+
+// clang-format off
+void run_action(Run& run, int16_t code) {
+  switch (code) {
+    case 2003: recode_keyword(run); return;
+    case 2004: complete_program(run); return;
+    case 2005: case 2006: case 2007: case 2010: case 2011: case 2012:
+    case 2020: case 2021: case 2022: case 2024: case 2025: case 2026:
+    case 2027: case 2029: case 2030: case 2032: case 2037: case 2038:
+      recode_top(run, code); return;
+    case 2008: begin_call_arguments(run.actions); return;
+    case 2009: count_argument(run); return;
+    case 2013: push_context(run, EXPR_LOOP); return;
+    case 2014: end_expression(run); return;
+    case 2015: store_control_variable(run); return;
+    case 2016: check_end_name(run); return;
+    case 2017: report_open_block(run); return;
+    case 2018: push_context(run, EXPR_CONDITION); return;
+    case 2023: check_loop_name(run); return;
+    case 2028: push_context(run, EXPR_PARSE_VALUE); return;
+    case 2031: start_expression(run); return;
+    case 2035: enter_function_call(run); return;
+    case 2036: leave_function_call(run.actions); return;
+    default:
+      report_internal(run, 4001, FormatArg{code});
+      run.statement.running = 0;
+      return;
+  }
+}
+// clang-format on
 
 }  // namespace talpo

@@ -17,15 +17,21 @@ enum ExpressionContext : int16_t {
   EXPR_PARSE_VALUE = 3,
 };
 
+constexpr int16_t expression_stack_size = 20;  // open expressions at once
+constexpr int16_t call_depth_limit = 29;       // nested function calls at once
+constexpr int16_t argument_comma_limit = 19;   // commas of one call; 20 arguments
+
 struct ActionState {
-  char work_text[kTextSize] = {};      // folded copy of the top entry's text
-  ExpressionContext expression_stack[20] = {};
+  char work_text[kTextSize] = {};  // folded copy of the top entry's text
+  ExpressionContext expression_stack[expression_stack_size] = {};
   int16_t expression_stack_top = -1;
-  int16_t context_pending = 0;         // a context was pushed for the next expression
-  int16_t call_depth = 0;
-  int16_t argument_counts[30] = {};
+  int16_t context_pending = 0;  // a context was pushed for the next expression
+  int16_t call_depth = 0;       // 0 for a CALL's own arguments, 1 to 29 in functions
+  int16_t argument_counts[call_depth_limit + 1] = {};  // commas counted at each depth
 };
 
+// Runs routine `code` on the syntax stack.  A routine that ends the run
+// clears `running`; a code without a routine is reported as 4001.
 void run_action(Run& run, int16_t code);
 
 }  // namespace talpo

@@ -14,12 +14,12 @@ constexpr int kTextSize = 251;  // 250 characters and the terminating NUL
 constexpr int kMaxTextLength = kTextSize - 1;
 
 struct Pattern {
-  int16_t count;      // 1 to 5
+  int16_t count;       // 1 to 5
   TokenCode codes[5];  // deepest first; the last one is matched against the top
 };
 
 struct Replacement {
-  int16_t count;      // -1 keep, 0 delete, 1 to 3 push the codes below
+  int16_t count;       // -1 keep, 0 delete, 1 to 3 push the codes below
   TokenCode codes[3];  // pushed in order, the last one ends on top
 };
 
@@ -77,10 +77,24 @@ struct RowStack {
   int16_t top = -1;
 };
 
-bool match_row(const Pattern& pattern, const StackRef& stack);
+// A pattern longer than the stack fails, even with wildcards only.  The
+// codes are compared from the top down; stopping at the first difference
+// gives the same result as walking the whole pattern.
+inline bool match_row(const Pattern& pattern, const StackRef& stack) {
+  int entry = *stack.top;
+  if (pattern.count > entry + 1) return false;
+  for (int code = pattern.count - 1; code >= 0; --code, --entry) {
+    const TokenCode wanted = pattern.codes[code];
+    if (wanted != TK_ANY && wanted != stack.codes[entry]) return false;
+  }
+  return true;
+}
 
-void save_matched(const Pattern& pattern, const StackRef& stack,
-                  EntryQueue& wildcard_queue, EntryQueue& symbol_queue);
+// Empties the queues, then fills them with copies of the entries that the
+// row's TK_ANY and TK_SYMBOL codes matched.  Needed only when something may
+// rewrite the matched entries before the replacement (an action routine).
+void save_matched(const Pattern& pattern, const StackRef& stack, EntryQueue& wildcard_queue,
+                  EntryQueue& symbol_queue);
 
 enum class ReplaceResult {
   done,
@@ -89,19 +103,24 @@ enum class ReplaceResult {
   overflow,         // the pushes would go past the last entry; nothing pushed
 };
 
-// Only for rows whose replacement count is 0 or more.
-[[nodiscard]] ReplaceResult replace_matched(const ProductionRow& row,
-                                            const StackRef& stack,
-                                            EntryQueue& wildcard_queue,
-                                            EntryQueue& symbol_queue);
+// The replacement, taking TK_ANY and TK_SYMBOL entries from the queues that
+// save_matched filled.  Only for rows whose replacement count is 0 or more.
+[[nodiscard]] ReplaceResult replace_matched(const ProductionRow& row, const StackRef& stack,
+                                            EntryQueue& wildcard_queue, EntryQueue& symbol_queue);
+
+// The same replacement when the matched entries are still as matched: the
+// entries come back straight from their slots, in the order the queues
+// would give them, without copying what stays in place.  Falls back on the
+// queues when a push would overwrite an entry still to be taken.
+[[nodiscard]] ReplaceResult replace_in_place(const ProductionRow& row, const StackRef& stack,
+                                             EntryQueue& wildcard_queue, EntryQueue& symbol_queue);
 
 enum class NextResult { ok, underflow, overflow };
 
 // Moves `row` on by the row's next field.  A call is refused while the
 // subroutine stack's top index has reached `call_limit`.
 template <int N>
-[[nodiscard]] NextResult choose_next_row(int16_t next, int16_t& row,
-                                         RowStack<N>& subroutines,
+[[nodiscard]] NextResult choose_next_row(int16_t next, int16_t& row, RowStack<N>& subroutines,
                                          int16_t call_limit) {
   if (next == kNextFall) {
     row = static_cast<int16_t>(row + 1);

@@ -15,8 +15,12 @@ namespace talpo {
 
 namespace {
 
-int16_t real_scan_token(void*, Run& run, int16_t mode) { return scan_token(run, mode); }
-void real_run_action(void*, Run& run, int16_t code) { run_action(run, code); }
+int16_t real_scan_token(void*, Run& run, int16_t mode) {
+  return scan_token(run, mode);
+}
+void real_run_action(void*, Run& run, int16_t code) {
+  run_action(run, code);
+}
 
 // Message 4 when the syntax stack has no room for a requested token.
 bool syntax_stack_full(Run& run) {
@@ -42,7 +46,9 @@ bool request_token(Run& run, int16_t action, const MachineHooks& hooks) {
 
 }  // namespace
 
-MachineHooks real_machine_hooks() { return {nullptr, real_scan_token, real_run_action}; }
+MachineHooks real_machine_hooks() {
+  return {nullptr, real_scan_token, real_run_action};
+}
 
 void prepare_statement_machine(Run& run) {
   StatementMachine& machine = run.statement;
@@ -74,20 +80,29 @@ int run_statement_machine(Run& run, const ProductionRow* program, int row_count,
       machine.current_row = static_cast<int16_t>(r + 1);
       continue;
     }
-    save_matched(row.pattern, stack, machine.wildcard_queue, machine.symbol_queue);
+    // An action routine may rewrite the matched entries before the
+    // replacement; the queues must then hold copies made before it ran.
+    const bool runs_routine =
+        row.action != 0 && row.action < ACTION_FIRST_MESSAGE && row.action != ACTION_REQUEST &&
+        row.action != ACTION_REQUEST_CLAUSE_START && row.action != ACTION_ASSIGNMENT_TEST;
+    if (runs_routine) {
+      save_matched(row.pattern, stack, machine.wildcard_queue, machine.symbol_queue);
+    }
 
     if (row.action >= ACTION_FIRST_MESSAGE) {
       report_message(run, row.action);
       machine.running = 0;
       sound_error_tone(run);
-    } else if (row.action != 0 && row.action != ACTION_REQUEST &&
-               row.action != ACTION_REQUEST_CLAUSE_START && row.action != ACTION_ASSIGNMENT_TEST) {
+    } else if (runs_routine) {
       hooks.run_action(hooks.context, run, row.action);
     }
     if (!machine.running) break;
 
     if (row.replacement.count >= 0) {
-      switch (replace_matched(row, stack, machine.wildcard_queue, machine.symbol_queue)) {
+      const ReplaceResult replaced =
+          runs_routine ? replace_matched(row, stack, machine.wildcard_queue, machine.symbol_queue)
+                       : replace_in_place(row, stack, machine.wildcard_queue, machine.symbol_queue);
+      switch (replaced) {
         case ReplaceResult::done:
           break;
         case ReplaceResult::overflow:

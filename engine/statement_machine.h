@@ -10,8 +10,8 @@ namespace talpo {
 
 struct Run;
 
-constexpr int16_t syntax_stack_limit = 50;       // no token request at this top index
-constexpr int16_t subroutine_stack_limit = 99;   // no call at this top index
+constexpr int16_t syntax_stack_limit = 50;      // no token request at this top index
+constexpr int16_t subroutine_stack_limit = 99;  // no call at this top index
 
 // Statement-machine action codes with a meaning of their own.
 constexpr int16_t ACTION_REQUEST = 2101;               // token request
@@ -20,13 +20,13 @@ constexpr int16_t ACTION_ASSIGNMENT_TEST = 2103;       // scan_token mode 2
 constexpr int16_t ACTION_FIRST_MESSAGE = 3000;         // this and above report a message
 
 struct StatementMachine {
-  EntryStack<51> syntax_stack;       // entry 0 holds TK_BOTTOM for the whole run
-  RowStack<100> subroutine_stack;    // rows that called a subroutine
-  EntryQueue wildcard_queue;         // entries matched by TK_ANY
-  EntryQueue symbol_queue;           // entries matched by TK_SYMBOL
+  EntryStack<51> syntax_stack;     // entry 0 holds TK_BOTTOM for the whole run
+  RowStack<100> subroutine_stack;  // rows that called a subroutine
+  EntryQueue wildcard_queue;       // entries matched by TK_ANY
+  EntryQueue symbol_queue;         // entries matched by TK_SYMBOL
   int16_t current_row = 0;
-  int16_t running = 1;               // cleared when the run ends normally
-  int16_t clause_start = 0;          // TRUE when the requested token begins a clause
+  int16_t running = 1;       // cleared when the run ends normally
+  int16_t clause_start = 0;  // TRUE when the requested token begins a clause
 };
 
 // The operations the machine calls: the scan layer and the action routines.
@@ -45,8 +45,8 @@ void prepare_statement_machine(Run& run);
 
 // Runs `program` (of `row_count` rows) from the prepared state; 0 when the
 // run ended because `running` was cleared, 1 when a check stopped it.
-[[nodiscard]] int run_statement_machine(Run& run, const ProductionRow* program,
-                                        int row_count, const MachineHooks& hooks);
+[[nodiscard]] int run_statement_machine(Run& run, const ProductionRow* program, int row_count,
+                                        const MachineHooks& hooks);
 
 // The statement program with the real hooks.
 [[nodiscard]] int run_statement_machine(Run& run);

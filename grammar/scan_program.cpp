@@ -145,7 +145,9 @@ constexpr ProductionRow scan_program_rows[137] = {
     {{2, {TK_BLANK, TK_ANY}},                      {1, {TK_ANY}},                          SA_DELIVER,                -1},  // 117
     {{2, {TK_BLANK, TK_SYMBOL}},                   {-1, {}},                               SA_DELIVER,                -1},  // 118
 
-    // The assignment test, run by mode-2 requests (119 to 136)
+    // The assignment test, run by mode-2 requests (119 to 136).  * Row 132 drops the comment:
+    // the symbol below it has been delivered already, and a comment left on the stack would
+    // make the next request (rows 2, 15, 37) deliver it a second time.
     {{2, {TK_SYMBOL, TK_EQUAL}},                   {1, {TK_ASSIGN}},                       SA_DELIVER,                -1},  // 119
     {{2, {TK_SYMBOL, TK_BLANK}},                   {-1, {}},                               SA_PULL,                  124},  // 120
     {{2, {TK_SYMBOL, TK_COMMENT}},                 {-1, {}},                               SA_PULL,                  129},  // 121
@@ -159,7 +161,7 @@ constexpr ProductionRow scan_program_rows[137] = {
     {{3, {TK_SYMBOL, TK_COMMENT, TK_EQUAL}},       {1, {TK_ASSIGN}},                       SA_DELIVER,                -1},  // 129
     {{3, {TK_SYMBOL, TK_COMMENT, TK_BLANK}},       {2, {TK_SYMBOL, TK_BLANK}},             SA_PULL,                  124},  // 130
     {{3, {TK_SYMBOL, TK_COMMENT, TK_COMMA}},       {2, {TK_SYMBOL, TK_COMMA}},             SA_PULL,                  133},  // 131
-    {{3, {TK_SYMBOL, TK_COMMENT, TK_ANY}},         {-1, {}},                               SA_NO_DELIVERY,            -1},  // 132
+    {{3, {TK_SYMBOL, TK_COMMENT, TK_ANY}},         {2, {TK_SYMBOL, TK_ANY}},               SA_NO_DELIVERY,            -1},  // 132 *
     {{3, {TK_SYMBOL, TK_COMMA, TK_EOL}},           {1, {TK_SYMBOL}},                       SA_NEWLINE_PULL,          119},  // 133
     {{3, {TK_SYMBOL, TK_COMMA, TK_COMMENT}},       {2, {TK_SYMBOL, TK_COMMA}},             SA_PULL,                  133},  // 134
     {{3, {TK_SYMBOL, TK_COMMA, TK_BLANK}},         {2, {TK_SYMBOL, TK_COMMA}},             SA_PULL,                  133},  // 135
@@ -169,5 +171,16 @@ constexpr ProductionRow scan_program_rows[137] = {
 const ProductionRow* const scan_program = scan_program_rows;
 
 static_assert(program_targets_valid(scan_program_rows), "scan program jumps outside itself");
+
+// A row left out of the list above would be zero-filled at the end; its
+// pattern count of 0 fails here.
+constexpr bool scan_counts_in_range() {
+  for (const ProductionRow& row : scan_program_rows) {
+    if (row.pattern.count < 1 || row.pattern.count > 5) return false;
+    if (row.replacement.count < -1 || row.replacement.count > 3) return false;
+  }
+  return true;
+}
+static_assert(scan_counts_in_range(), "scan program row with a count out of range");
 
 }  // namespace talpo

@@ -1,10 +1,243 @@
-// Placeholder until the scan machine lands.
+// The scan machine's request loop: match or predicate, carry, error action,
+// replacement, scan action, next row; and the progress display.
 #include "scanner/scan_machine.h"
 
 #include "driver/run.h"
+#include "engine/token_codes.h"
+#include "grammar/scan_program.h"
+#include "lexer/lexeme_scanner.h"
+#include "messages/internal_reports.h"
+#include "messages/message_catalogue.h"
+#include "platform/console.h"
+#include "scanner/keywords.h"
 
 namespace talpo {
 
-int16_t scan_token(Run&, int16_t) { return 1; }
+namespace {
+
+constexpr int16_t kFirstErrorAction = 3000;  // this and above report a message
+constexpr int16_t kAssignmentTestRow = 5;    // where a mode-2 request starts
+constexpr int16_t kLastEntryRow = 4;         // mode-1 requests start at row Gsynk, up to this
+constexpr int16_t kTooDeepRow = 3;           // the first row that reports a stack left too deep
+
+int16_t fetch_lexeme(Run& run, int16_t mode) {
+  const LexemeSource& source = run.scan.lexeme_source;
+  if (source.get_lexeme != nullptr) return source.get_lexeme(source.context, run, mode);
+  return get_lexeme(run, mode);
+}
+
+void show_line(Run& run) {
+  print_formatted(run.console, "\r%d", FormatArg{run.scan.line_number});
+}
+
+// The lexeme scanner pushes without looking at the capacity, so the test
+// follows the push; the storage has one slot more than the limit for it.
+bool pull(Run& run) {
+  if (fetch_lexeme(run, 1) != 0) return false;
+  if (run.scan.Gsynk() >= scan_stack_limit) {
+    report_message(run, 4);
+    return false;
+  }
+  return true;
+}
+
+bool deliver(Run& run) {
+  ScanMachine& scan = run.scan;
+  EntryStack<51>& syntax = run.statement.syntax_stack;
+  // The statement machine makes room before every request; a full stack
+  // here means a caller broke that promise, and nothing may be written.
+  if (syntax.top >= syntax.capacity - 1) {
+    report_message(run, 4);
+    return false;
+  }
+  const TokenCode code = scan.scan_stack.codes[0];
+  const int16_t top = ++syntax.top;
+  copy_text(syntax.texts[top], scan.scan_stack.texts[0]);
+  syntax.codes[top] = code == TK_SEMICOLON ? TK_EOL : code;
+  if (code == TK_EOL) {
+    // Shown by the next request, so that an error reported on this line end
+    // still finds the number of the line that ended on the screen.
+    ++scan.line_number;
+    scan.progress_pending = 1;
+  } else if (code == TK_EOF) {
+    print_text(run.console, "   End of File\n");
+  }
+  return true;
+}
+
+// A predicate row is decided by its predicate alone; the pattern's own
+// result counts for every other row.
+bool row_holds(Run& run, int16_t action, bool pattern_matched) {
+  const ScanMachine& scan = run.scan;
+  const int16_t top = scan.scan_stack.top;
+  switch (action) {
+    case SA_IF_KEYWORD_BELOW_TOP:
+      return top >= 1 && is_keyword(run, scan.scan_stack.texts[top - 1]);
+    case SA_IF_CLAUSE_START:
+      return run.statement.clause_start != 0;
+    case SA_IF_KEYWORD_AT_BOTTOM:
+      return top >= 0 && is_keyword(run, scan.scan_stack.texts[0]);
+    default:
+      return pattern_matched;
+  }
+}
+
+bool replace(Run& run, const ProductionRow& row, int16_t r, const StackRef& stack) {
+  ScanMachine& scan = run.scan;
+  // Nothing touches the matched entries between the match and here, so the
+  // replacement takes them straight from their slots.
+  switch (replace_in_place(row, stack, scan.wildcard_queue, scan.symbol_queue)) {
+    case ReplaceResult::done:
+      return true;
+    case ReplaceResult::overflow:
+      // Nothing has been pushed; refused like a pull past the limit.
+      report_message(run, 4);
+      return false;
+    case ReplaceResult::any_mismatch:
+      report_internal(run, 4003, FormatArg{r});
+      return false;
+    case ReplaceResult::symbol_mismatch:
+      report_internal(run, 4005, FormatArg{r});
+      return false;
+  }
+  return false;
+}
+
+// Returns false when the request must stop with 1.
+bool scan_action(Run& run, int16_t action) {
+  ScanMachine& scan = run.scan;
+  switch (action) {
+    case SA_DELIVER:
+      scan.scan_running = 0;
+      return deliver(run);
+    case SA_PULL:
+      return pull(run);
+    case SA_SUBKEYWORD: {
+      const int16_t top = scan.scan_stack.top;
+      if (top >= 0) {
+        scan.scan_stack.codes[top] =
+            convert_subkeyword(run, scan.scan_stack.codes[top], scan.scan_stack.texts[top]);
+      }
+      return true;
+    }
+    case SA_NEWLINE_PULL:
+      ++scan.line_number;
+      show_line(run);
+      return pull(run);
+    case SA_NO_DELIVERY:
+      scan.scan_running = 0;
+      return true;
+    case SA_NEWLINE:
+      ++scan.line_number;
+      show_line(run);
+      return true;
+    default:
+      return true;
+  }
+}
+
+#ifndef NDEBUG
+void note_row(Run& run, int16_t r, int16_t action) {
+  ScanMachine& scan = run.scan;
+  if (r < scan_trace_rows) ++scan.row_hits[r];
+  if (scan.trace == nullptr) return;
+  const int16_t top = scan.scan_stack.top;
+  const char* name = top >= 0 ? token_name(scan.scan_stack.codes[top]) : nullptr;
+  print_formatted(*scan.trace, "scan row %d", FormatArg{r});
+  print_formatted(*scan.trace, " action %d", FormatArg{action});
+  print_formatted(*scan.trace, " Gsynk %d", FormatArg{top});
+  print_formatted(*scan.trace, " top %s\n", FormatArg{0, name ? name : "-"});
+}
+#endif
+
+int16_t open_scan(Run& run) {
+  ScanMachine& scan = run.scan;
+  scan.scan_stack.codes[0] = TK_EOL;
+  copy_text(scan.scan_stack.texts[0], " ");
+  scan.Gsynk() = 0;
+  scan.subroutine_stack.top = -1;
+  scan.scan_row = 0;
+  scan.scan_error = 0;
+  scan.progress_pending = 0;
+  scan.line_number = 1;
+  if (fetch_lexeme(run, 0) != 0) return 1;
+  print_text(run.console, "Processing Source line:\n");
+  scan.progress_pending = 1;
+  return 0;
+}
+
+// Rows 0 to 2 take the look-ahead left by the previous request; a deeper
+// stack is reported by rows 3 and 4, also when it is deeper still.
+int16_t first_row(int16_t gsynk) {
+  return gsynk <= kLastEntryRow ? gsynk : kTooDeepRow;
+}
+
+}  // namespace
+
+int16_t run_scan_request(Run& run, const ProductionRow* program, int16_t row_count,
+                         int16_t start_row) {
+  ScanMachine& scan = run.scan;
+  if (scan.progress_pending) {
+    scan.progress_pending = 0;
+    show_line(run);
+  }
+  const StackRef stack = StackRef::of(scan.scan_stack);
+  scan.subroutine_stack.top = -1;
+  scan.scan_row = start_row;
+  scan.scan_running = 1;
+  while (scan.scan_running) {
+    const int16_t r = scan.scan_row;
+    if (r < 0 || r >= row_count) return 1;  // only a malformed program runs off its end
+    const ProductionRow& row = program[r];
+
+    if (!row_holds(run, row.action, match_row(row.pattern, stack))) {
+      scan.scan_row = static_cast<int16_t>(r + 1);
+      continue;
+    }
+#ifndef NDEBUG
+    note_row(run, r, row.action);
+#endif
+
+    if (row.action >= kFirstErrorAction) {
+      report_message(run, row.action);
+      sound_error_tone(run);
+      scan.scan_error = 1;
+      scan.scan_running = 0;
+      return 1;
+    }
+    // The replacement comes first, so that the action sees the stack as
+    // the row leaves it: a pull lands on top of the replacement.
+    if (row.replacement.count >= 0 && !replace(run, row, r, stack)) return 1;
+    if (!scan_action(run, row.action)) return 1;
+    if (!scan.scan_running) break;
+
+    switch (
+        choose_next_row(row.next, scan.scan_row, scan.subroutine_stack, scan_subroutine_limit)) {
+      case NextResult::ok:
+        break;
+      case NextResult::underflow:
+        report_message(run, 5);
+        return 1;
+      case NextResult::overflow:
+        report_message(run, 6);
+        return 1;
+    }
+  }
+  return scan.scan_error;
+}
+
+int16_t scan_token(Run& run, int16_t mode) {
+  switch (mode) {
+    case 0:
+      return open_scan(run);
+    case 1:
+      return run_scan_request(run, scan_program, scan_program_row_count,
+                              first_row(run.scan.Gsynk()));
+    case 2:
+      return run_scan_request(run, scan_program, scan_program_row_count, kAssignmentTestRow);
+    default:
+      return 1;
+  }
+}
 
 }  // namespace talpo

@@ -9,27 +9,49 @@
 namespace talpo {
 
 struct Run;
+class Console;
 
-constexpr int16_t scan_stack_limit = 10;          // a pull that reaches this top index overflows
-constexpr int16_t scan_subroutine_limit = 5;      // no call at this top index
+constexpr int16_t scan_stack_limit = 10;      // a pull that reaches this top index overflows
+constexpr int16_t scan_subroutine_limit = 5;  // no call at this top index
+constexpr int16_t scan_trace_rows = 137;      // rows counted by the debug row-hit counter
+
+// Where the machine gets its lexemes: the lexeme scanner unless a test puts
+// a scripted source here.  The callee pushes one lexeme onto the scan stack.
+struct LexemeSource {
+  void* context = nullptr;
+  int16_t (*get_lexeme)(void* context, Run& run, int16_t mode) = nullptr;  // nullptr: get_lexeme
+};
 
 struct ScanMachine {
-  EntryStack<11> scan_stack;        // its top index is Gsynk; room for the overflowing push
-  EntryQueue wildcard_queue;
-  EntryQueue symbol_queue;
-  RowStack<6> subroutine_stack;
-  int16_t scan_row = 0;
-  int16_t scan_running = 0;
-  int16_t scan_error = 0;           // an error action has been reported
-  int16_t progress_pending = 0;     // show line_number at the next request
-  int32_t line_number = 0;          // source line shown as progress
-  char work_text[kTextSize] = {};   // folded copy for the keyword tests
+  EntryStack<11> scan_stack;       // its top index is Gsynk; room for the overflowing push
+  EntryQueue wildcard_queue;       // entries matched by TK_ANY
+  EntryQueue symbol_queue;         // entries matched by TK_SYMBOL
+  RowStack<6> subroutine_stack;    // rows that called the continuation subroutine
+  int16_t scan_row = 0;            // current row of the request
+  int16_t scan_running = 0;        // cleared when the request ends
+  int16_t scan_error = 0;          // an error action has been reported
+  int16_t progress_pending = 0;    // show line_number at the next request
+  int32_t line_number = 0;         // source line shown as progress
+  char work_text[kTextSize] = {};  // folded copy for the keyword tests
+  LexemeSource lexeme_source;      // tests only; empty in a real run
+#ifndef NDEBUG
+  uint32_t row_hits[scan_trace_rows] = {};  // matched rows, for judging test coverage
+  Console* trace = nullptr;                 // when set, every matched row is printed here
+#endif
 
-  int16_t& Gsynk() { return scan_stack.top; }
+  int16_t& Gsynk() {
+    return scan_stack.top;
+  }
 };
 
 // Mode 0 opens the source, 1 delivers the next token, 2 is the assignment
 // test after DO; 0 to go on, 1 to stop.
 [[nodiscard]] int16_t scan_token(Run& run, int16_t mode);
+
+// One request over `program` from `start_row`: the progress display, then
+// the rows until one ends the request.  scan_token runs the scan program
+// through it; tests run small programs of their own.
+[[nodiscard]] int16_t run_scan_request(Run& run, const ProductionRow* program, int16_t row_count,
+                                       int16_t start_row);
 
 }  // namespace talpo

@@ -17,6 +17,10 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
+// The replacements pair malloc with free themselves; GCC cannot see that
+// through the inlined replacement and warns of a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
@@ -62,7 +66,7 @@ long allocations_during_check(const std::string& path) {
 
 TEST(NoAllocation, WholeCheckOfRealisticProgramsAllocatesNothing) {
   const std::string dir = TALPO_SOURCE_DIR "/examples/";
-  for (const char* name : {"greeting.rexx"}) {
+  for (const char* name : {"greeting.rexx", "inventory.rexx", "backup.rexx", "wordfreq.rexx"}) {
     SCOPED_TRACE(name);
     std::string path = dir + name;
     ASSERT_FALSE(read_file(path).empty());

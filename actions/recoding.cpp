@@ -1,0 +1,126 @@
+// The word lists of the re-coding routines, one list per routine in the
+// order its words are compared, and the trace-setting rule.
+#include "actions/recoding.h"
+
+#include <cstring>
+#include <span>
+
+namespace talpo {
+
+namespace {
+
+struct RecodingWord {
+  const char* word;  // upper case; compared as a whole text
+  TokenCode code;    // given to the entry whose folded text equals `word`
+};
+
+// One list per routine; a routine compares its words in this order.
+// clang-format off
+constexpr RecodingWord kTraceWords[] = {            // 2005, before the setting rule
+    {"VALUE", SK_VALUE}};
+constexpr RecodingWord kAddressWords[] = {          // 2006 ADDRESS
+    {"VALUE", SK_VALUE}};
+constexpr RecodingWord kCallWords[] = {             // 2007 CALL
+    {"OFF", SK_OFF}, {"ON", SK_ON}};
+constexpr RecodingWord kCallConditionWords[] = {    // 2010 CALL OFF, CALL ON
+    {"ERROR", SK_CALL_CONDITION}, {"FAILURE", SK_CALL_CONDITION},
+    {"HALT", SK_CALL_CONDITION}, {"NOTREADY", SK_CALL_CONDITION}};
+constexpr RecodingWord kNameWords[] = {             // 2011 CALL ON, SIGNAL ON condition
+    {"NAME", SK_NAME}};
+constexpr RecodingWord kDoWords[] = {               // 2012 DO
+    {"FOREVER", SK_FOREVER}, {"WHILE", SK_WHILE}, {"UNTIL", SK_UNTIL}};
+constexpr RecodingWord kThenWords[] = {             // 2020 IF, WHEN condition on its own line
+    {"THEN", SK_THEN}};
+constexpr RecodingWord kElseWords[] = {             // 2021 after the THEN branch
+    {"ELSE", SK_ELSE}};
+constexpr RecodingWord kSelectWords[] = {           // 2022 inside SELECT
+    {"WHEN", SK_WHEN}, {"OTHERWISE", SK_OTHERWISE}, {"END", KW_END}};
+constexpr RecodingWord kBranchWords[] = {           // 2024 after THEN, after ELSE
+    {"DO", KW_DO}, {"IF", KW_IF}, {"SELECT", KW_SELECT}};
+constexpr RecodingWord kNumericWords[] = {          // 2025 NUMERIC
+    {"DIGITS", SK_DIGITS}, {"FORM", SK_FORM}, {"FUZZ", SK_FUZZ}};
+constexpr RecodingWord kFormWords[] = {             // 2026 NUMERIC FORM
+    {"ENGINEERING", SK_ENGINEERING}, {"SCIENTIFIC", SK_SCIENTIFIC}, {"VALUE", SK_VALUE}};
+constexpr RecodingWord kParseWords[] = {            // 2027 PARSE, PARSE UPPER
+    {"UPPER", SK_UPPER}, {"ARG", SK_ARG}, {"LINEIN", SK_LINEIN}, {"PULL", SK_PULL},
+    {"SOURCE", SK_SOURCE}, {"VALUE", SK_VALUE}, {"VAR", SK_VAR}, {"VERSION", SK_VERSION}};
+constexpr RecodingWord kSignalWords[] = {           // 2029 SIGNAL
+    {"OFF", SK_OFF}, {"ON", SK_ON}, {"VALUE", SK_VALUE}};
+constexpr RecodingWord kSignalConditionWords[] = {  // 2030 SIGNAL ON, SIGNAL OFF
+    {"ERROR", SK_SIGNAL_CONDITION}, {"FAILURE", SK_SIGNAL_CONDITION},
+    {"HALT", SK_SIGNAL_CONDITION}, {"NOTREADY", SK_SIGNAL_CONDITION},
+    {"NOVALUE", SK_SIGNAL_CONDITION}, {"SYNTAX", SK_SIGNAL_CONDITION}};
+constexpr RecodingWord kProcedureWords[] = {        // 2032 PROCEDURE
+    {"EXPOSE", SK_EXPOSE}};
+constexpr RecodingWord kWhenBranchWords[] = {       // 2037 after WHEN ... THEN
+    {"DO", KW_DO}, {"IF", KW_IF}, {"SELECT", KW_SELECT},
+    {"WHEN", SK_WHEN}, {"THEN", SK_THEN}, {"OTHERWISE", SK_OTHERWISE}};
+constexpr RecodingWord kOtherwiseBranchWords[] = {  // 2038 after OTHERWISE
+    {"DO", KW_DO}, {"IF", KW_IF}, {"SELECT", KW_SELECT}, {"END", KW_END}};
+// clang-format on
+
+// The setting letters of TRACE: All, Commands, Error, Failure, Intermediates,
+// Labels, Normal, Off, Results.
+constexpr char kTraceLetters[] = "ACEFILNOR";
+
+// clang-format off
+std::span<const RecodingWord> word_list(int16_t action) {
+  switch (action) {
+    case 2006: return kAddressWords;
+    case 2007: return kCallWords;
+    case 2010: return kCallConditionWords;
+    case 2011: return kNameWords;
+    case 2012: return kDoWords;
+    case 2020: return kThenWords;
+    case 2021: return kElseWords;
+    case 2022: return kSelectWords;
+    case 2024: return kBranchWords;
+    case 2025: return kNumericWords;
+    case 2026: return kFormWords;
+    case 2027: return kParseWords;
+    case 2029: return kSignalWords;
+    case 2030: return kSignalConditionWords;
+    case 2032: return kProcedureWords;
+    case 2037: return kWhenBranchWords;
+    case 2038: return kOtherwiseBranchWords;
+    default: return {};
+  }
+}
+// clang-format on
+
+void fold_to_upper(char (&work_text)[kTextSize], const char* text) {
+  int i = 0;
+  for (; i < kMaxTextLength && text[i] != '\0'; ++i) {
+    const char c = text[i];
+    work_text[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  work_text[i] = '\0';
+}
+
+const RecodingWord* find_word(std::span<const RecodingWord> words, const char* folded) {
+  for (const RecodingWord& word : words) {
+    if (std::strcmp(folded, word.word) == 0) return &word;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TokenCode recode_by_word(int16_t action, const char* text, TokenCode code,
+                         char (&work_text)[kTextSize]) {
+  fold_to_upper(work_text, text);
+  const RecodingWord* word = find_word(word_list(action), work_text);
+  return word != nullptr ? word->code : code;
+}
+
+TokenCode recode_trace(const char* text, TokenCode code, char (&work_text)[kTextSize]) {
+  fold_to_upper(work_text, text);
+  if (const RecodingWord* word = find_word(kTraceWords, work_text)) return word->code;
+  const char* letter = work_text;
+  while (*letter == '?') ++letter;
+  // Only this one character counts; question marks alone are a setting too.
+  if (*letter == '\0' || std::strchr(kTraceLetters, *letter) != nullptr) return SK_TRACE_SETTING;
+  return code;
+}
+
+}  // namespace talpo
