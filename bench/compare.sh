@@ -65,9 +65,15 @@ for size in "${sizes[@]}"; do
   printf '%-10s %12s %12s %8s %14s %14s\n' "$bytes" "$t_rate" "$r_rate" "$ratio" "$t_rss" "$r_rss"
 done
 
-# Start-up cost: the mean wall time of 200 checks of a 1 KB file.
+# Start-up cost: the mean wall time of 200 checks of a 1 KB file, beside
+# that of a program that does nothing (the machine's cost of a process).
 "$generate" 1024 "$work/small.rexx"
-start=$(date +%s%N)
-for _ in $(seq 200); do "$talpo" "$work/small.rexx" -a- >/dev/null; done
-end=$(date +%s%N)
-awk -v ns=$((end - start)) 'BEGIN{ printf "TALPO start-up on a 1 KB file: %.2f ms per check\n", ns / 200 / 1e6 }'
+mean_ms() {
+  local start end
+  start=$(date +%s%N)
+  for _ in $(seq 200); do "$@" >/dev/null; done
+  end=$(date +%s%N)
+  awk -v ns=$((end - start)) 'BEGIN{ printf "%.2f", ns / 200 / 1e6 }'
+}
+echo "TALPO start-up on a 1 KB file: $(mean_ms "$talpo" "$work/small.rexx" -a-) ms per check" \
+  "(an empty process: $(mean_ms /bin/true) ms)"
