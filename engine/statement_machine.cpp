@@ -6,8 +6,8 @@
 
 #include "actions/action_routines.h"
 #include "driver/run.h"
+#include "engine/row_failures.h"
 #include "grammar/statement_program.h"
-#include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
 #include "scanner/scan_machine.h"
 
@@ -105,36 +105,16 @@ int run_statement_machine(Run& run, const ProductionRow* program, int row_count,
 
     if (row.replacement.count >= 0) {
       const ReplaceResult replaced =
-          runs_routine ? replace_matched(row, stack, machine.wildcard_queue, machine.symbol_queue)
+          needs_queues ? replace_matched(row, stack, machine.wildcard_queue, machine.symbol_queue)
                        : replace_in_place(row, stack, machine.wildcard_queue, machine.symbol_queue);
-      switch (replaced) {
-        case ReplaceResult::done:
-          break;
-        case ReplaceResult::overflow:
-          // No room for the pushes: nothing is pushed, refused like a token request.
-          report_message(run, 4);
-          return 1;
-        case ReplaceResult::any_mismatch:
-          report_internal(run, 4003, FormatArg{r});
-          return 1;
-        case ReplaceResult::symbol_mismatch:
-          report_internal(run, 4005, FormatArg{r});
-          return 1;
-      }
+      if (!replacement_done(run, replaced, r)) return 1;
     }
 
     if (!request_token(run, row.action, hooks)) return 1;
 
-    switch (choose_next_row(row.next, machine.current_row, machine.subroutine_stack,
-                            subroutine_stack_limit)) {
-      case NextResult::ok:
-        break;
-      case NextResult::underflow:
-        report_message(run, 5);
-        return 1;
-      case NextResult::overflow:
-        report_message(run, 6);
-        return 1;
+    if (!next_row_chosen(run, choose_next_row(row.next, machine.current_row,
+                                              machine.subroutine_stack, subroutine_stack_limit))) {
+      return 1;
     }
   }
   return 0;

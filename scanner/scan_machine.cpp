@@ -3,10 +3,10 @@
 #include "scanner/scan_machine.h"
 
 #include "driver/run.h"
+#include "engine/row_failures.h"
 #include "engine/token_codes.h"
 #include "grammar/scan_program.h"
 #include "lexer/lexeme_scanner.h"
-#include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
 #include "platform/console.h"
 #include "scanner/keywords.h"
@@ -86,21 +86,8 @@ bool replace(Run& run, const ProductionRow& row, int16_t r, const StackRef& stac
   ScanMachine& scan = run.scan;
   // Nothing touches the matched entries between the match and here, so the
   // replacement takes them straight from their slots.
-  switch (replace_in_place(row, stack, scan.wildcard_queue, scan.symbol_queue)) {
-    case ReplaceResult::done:
-      return true;
-    case ReplaceResult::overflow:
-      // Nothing has been pushed; refused like a pull past the limit.
-      report_message(run, 4);
-      return false;
-    case ReplaceResult::any_mismatch:
-      report_internal(run, 4003, FormatArg{r});
-      return false;
-    case ReplaceResult::symbol_mismatch:
-      report_internal(run, 4005, FormatArg{r});
-      return false;
-  }
-  return false;
+  return replacement_done(run, replace_in_place(row, stack, scan.wildcard_queue, scan.symbol_queue),
+                          r);
 }
 
 // Returns false when the request must stop with 1.
@@ -216,16 +203,9 @@ int16_t run_scan_request(Run& run, const ProductionRow* program, int16_t row_cou
     if (!scan_action(run, row.action)) return 1;
     if (!scan.scan_running) break;
 
-    switch (
-        choose_next_row(row.next, scan.scan_row, scan.subroutine_stack, scan_subroutine_limit)) {
-      case NextResult::ok:
-        break;
-      case NextResult::underflow:
-        report_message(run, 5);
-        return 1;
-      case NextResult::overflow:
-        report_message(run, 6);
-        return 1;
+    if (!next_row_chosen(run, choose_next_row(row.next, scan.scan_row, scan.subroutine_stack,
+                                              scan_subroutine_limit))) {
+      return 1;
     }
   }
   return scan.scan_error;

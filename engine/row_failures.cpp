@@ -1,0 +1,41 @@
+// Failure reports of the row rules, shared by both machines.
+#include "engine/row_failures.h"
+
+#include "messages/internal_reports.h"
+#include "messages/message_catalogue.h"
+
+namespace talpo {
+
+bool replacement_done(Run& run, ReplaceResult result, int16_t row) {
+  switch (result) {
+    case ReplaceResult::done:
+      return true;
+    case ReplaceResult::overflow:
+      // No room for the pushes: refused like a token request.
+      report_message(run, 4);
+      return false;
+    case ReplaceResult::any_mismatch:
+      report_internal(run, 4003, FormatArg{row});
+      return false;
+    case ReplaceResult::symbol_mismatch:
+      report_internal(run, 4005, FormatArg{row});
+      return false;
+  }
+  return false;
+}
+
+bool next_row_chosen(Run& run, NextResult result) {
+  switch (result) {
+    case NextResult::ok:
+      return true;
+    case NextResult::underflow:
+      report_message(run, 5);
+      return false;
+    case NextResult::overflow:
+      report_message(run, 6);
+      return false;
+  }
+  return false;
+}
+
+}  // namespace talpo
