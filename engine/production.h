@@ -141,11 +141,17 @@ struct RowStack {
 
 // A pattern longer than the stack fails, even with wildcards only.  The
 // codes are compared from the top down; stopping at the first difference
-// gives the same result as walking the whole pattern.
-inline bool match_row(const Pattern& pattern, const StackRef& stack) {
+// gives the same result as walking the whole pattern.  `top_checked` says
+// that the last code is already known to match the top entry.
+inline bool match_row(const Pattern& pattern, const StackRef& stack, bool top_checked = false) {
   int entry = *stack.top;
   if (pattern.count > entry + 1) return false;
-  for (int code = pattern.count - 1; code >= 0; --code, --entry) {
+  int code = pattern.count - 1;
+  if (top_checked) {
+    --code;
+    --entry;
+  }
+  for (; code >= 0; --code, --entry) {
     const TokenCode wanted = pattern.codes[code];
     if (wanted != TK_ANY && wanted != stack.codes[entry]) return false;
   }
@@ -232,11 +238,13 @@ constexpr RowIndex<N> index_rows(const ProductionRow (&rows)[N], AlwaysTried alw
   return index;
 }
 
-// The row to examine instead of `row`, by the index when there is one.
-inline int16_t first_candidate(const RowIndexLine* index, int16_t row, TokenCode top_code) {
+// The row to examine instead of `row`, by the index when there is one;
+// `top_checked` tells whether the index has vouched for the row's last code.
+inline int16_t first_candidate(const RowIndexLine* index, int16_t row, TokenCode top_code,
+                               bool& top_checked) {
   const int code = top_code - kFirstTokenCode;
-  if (index == nullptr || code < 0 || code >= kTokenCodeCount) return row;
-  return index[row][code];
+  top_checked = index != nullptr && code >= 0 && code < kTokenCodeCount;
+  return top_checked ? index[row][code] : row;
 }
 
 // Every goto and call target of a program lies inside it.

@@ -6,10 +6,10 @@
 
 namespace talpo {
 
-bool replacement_done(Run& run, ReplaceResult result, int16_t row) {
+bool report_replacement_failure(Run& run, ReplaceResult result, int16_t row) {
   switch (result) {
     case ReplaceResult::done:
-      return true;
+      break;
     case ReplaceResult::overflow:
       // No room for the pushes: refused like a token request.
       report_message(run, 4);
@@ -24,10 +24,10 @@ bool replacement_done(Run& run, ReplaceResult result, int16_t row) {
   return false;
 }
 
-bool next_row_chosen(Run& run, NextResult result) {
+bool report_next_row_failure(Run& run, NextResult result) {
   switch (result) {
     case NextResult::ok:
-      return true;
+      break;
     case NextResult::underflow:
       report_message(run, 5);
       return false;

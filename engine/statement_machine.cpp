@@ -74,13 +74,14 @@ int run_statement_machine(Run& run, const ProductionRow* program, int row_count,
   const StackRef stack = StackRef::of(syntax_stack);
   while (machine.running) {
     if (machine.current_row < 0 || machine.current_row >= row_count) return 1;  // malformed program
-    machine.current_row =
-        first_candidate(index, machine.current_row, syntax_stack.codes[syntax_stack.top]);
+    bool top_checked;
+    machine.current_row = first_candidate(index, machine.current_row,
+                                          syntax_stack.codes[syntax_stack.top], top_checked);
     const int16_t r = machine.current_row;
     if (r >= row_count) return 1;
     const ProductionRow& row = program[r];
 
-    if (!match_row(row.pattern, stack)) {
+    if (!match_row(row.pattern, stack, top_checked)) {
       machine.current_row = static_cast<int16_t>(r + 1);
       continue;
     }

@@ -174,15 +174,16 @@ int16_t run_scan_request(Run& run, const ProductionRow* program, int16_t row_cou
   scan.scan_running = 1;
   while (scan.scan_running) {
     if (scan.scan_row < 0 || scan.scan_row >= row_count) return 1;  // malformed program
+    bool top_checked = false;
     if (scan.scan_stack.top >= 0) {
-      scan.scan_row =
-          first_candidate(index, scan.scan_row, scan.scan_stack.codes[scan.scan_stack.top]);
+      scan.scan_row = first_candidate(index, scan.scan_row,
+                                      scan.scan_stack.codes[scan.scan_stack.top], top_checked);
     }
     const int16_t r = scan.scan_row;
     if (r >= row_count) return 1;
     const ProductionRow& row = program[r];
 
-    if (!row_holds(run, row.action, match_row(row.pattern, stack))) {
+    if (!row_holds(run, row.action, match_row(row.pattern, stack, top_checked))) {
       scan.scan_row = static_cast<int16_t>(r + 1);
       continue;
     }
