@@ -53,13 +53,6 @@ static void push_entry(const StackRef& stack, TokenCode code, const char* text) 
   copy_text(stack.texts[top], text);
 }
 
-static void push_new_entry(const StackRef& stack, TokenCode code) {
-  int16_t top = ++*stack.top;
-  stack.codes[top] = code;
-  stack.texts[top][0] = ' ';
-  stack.texts[top][1] = '\0';
-}
-
 ReplaceResult replace_matched(const ProductionRow& row, const StackRef& stack,
                               EntryQueue& wildcard_queue, EntryQueue& symbol_queue) {
   if (!fits(row, stack)) return ReplaceResult::overflow;
@@ -78,34 +71,6 @@ ReplaceResult replace_matched(const ProductionRow& row, const StackRef& stack,
     } else {
       push_new_entry(stack, code);
     }
-  }
-  return ReplaceResult::done;
-}
-
-ReplaceResult replace_in_place(const ProductionRow& row, const StackRef& stack,
-                               EntryQueue& wildcard_queue, EntryQueue& symbol_queue) {
-  const ReplacementPlan& plan = row.plan;
-  if (!plan.direct) {
-    save_matched(row.pattern, stack, wildcard_queue, symbol_queue);
-    return replace_matched(row, stack, wildcard_queue, symbol_queue);
-  }
-  const int base = *stack.top - row.pattern.count + 1;
-  if (base - 1 + plan.pushes >= stack.capacity) return ReplaceResult::overflow;
-
-  // No entry moves up, so every slot still to be taken lies at or above
-  // the next push and is read before anything overwrites it.
-  *stack.top = static_cast<int16_t>(base - 1);
-  for (int i = 0; i < row.replacement.count; ++i) {
-    const int8_t source = plan.source[i];
-    if (source == ReplacementPlan::kDropped) continue;
-    if (source == ReplacementPlan::kNewEntry) {
-      push_new_entry(stack, row.replacement.codes[i]);
-      continue;
-    }
-    const int16_t top = ++*stack.top;
-    const int slot = base + source;
-    stack.codes[top] = stack.codes[slot];
-    if (slot != top) copy_text(stack.texts[top], stack.texts[slot]);
   }
   return ReplaceResult::done;
 }

@@ -176,12 +176,46 @@ enum class ReplaceResult {
 [[nodiscard]] ReplaceResult replace_matched(const ProductionRow& row, const StackRef& stack,
                                             EntryQueue& wildcard_queue, EntryQueue& symbol_queue);
 
+// Pushes an ordinary code with the text " ".
+inline void push_new_entry(const StackRef& stack, TokenCode code) {
+  int16_t top = ++*stack.top;
+  stack.codes[top] = code;
+  stack.texts[top][0] = ' ';
+  stack.texts[top][1] = '\0';
+}
+
 // The same replacement when the matched entries are still as matched: the
 // entries come back straight from their slots, in the order the queues
 // would give them, without copying what stays in place.  Falls back on the
-// queues when a push would overwrite an entry still to be taken.
-[[nodiscard]] ReplaceResult replace_in_place(const ProductionRow& row, const StackRef& stack,
-                                             EntryQueue& wildcard_queue, EntryQueue& symbol_queue);
+// queues when the row's plan says a push would overwrite an entry still to
+// be taken.  Inline: it runs for most matched rows of both machines.
+inline ReplaceResult replace_in_place(const ProductionRow& row, const StackRef& stack,
+                                      EntryQueue& wildcard_queue, EntryQueue& symbol_queue) {
+  const ReplacementPlan& plan = row.plan;
+  if (!plan.direct) {
+    save_matched(row.pattern, stack, wildcard_queue, symbol_queue);
+    return replace_matched(row, stack, wildcard_queue, symbol_queue);
+  }
+  const int base = *stack.top - row.pattern.count + 1;
+  if (base - 1 + plan.pushes >= stack.capacity) return ReplaceResult::overflow;
+
+  // No entry moves up, so every slot still to be taken lies at or above
+  // the next push and is read before anything overwrites it.
+  *stack.top = static_cast<int16_t>(base - 1);
+  for (int i = 0; i < row.replacement.count; ++i) {
+    const int8_t source = plan.source[i];
+    if (source == ReplacementPlan::kDropped) continue;
+    if (source == ReplacementPlan::kNewEntry) {
+      push_new_entry(stack, row.replacement.codes[i]);
+      continue;
+    }
+    const int16_t top = ++*stack.top;
+    const int slot = base + source;
+    stack.codes[top] = stack.codes[slot];
+    if (slot != top) copy_text(stack.texts[top], stack.texts[slot]);
+  }
+  return ReplaceResult::done;
+}
 
 enum class NextResult { ok, underflow, overflow };
 
