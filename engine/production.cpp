@@ -35,18 +35,6 @@ void save_matched(const Pattern& pattern, const StackRef& stack, EntryQueue& wil
   }
 }
 
-static int pushes_of(const Replacement& replacement) {
-  int pushes = 0;
-  for (int i = 0; i < replacement.count; ++i) {
-    if (replacement.codes[i] != TK_DISCARD) ++pushes;
-  }
-  return pushes;
-}
-
-static bool fits(const ProductionRow& row, const StackRef& stack) {
-  return *stack.top - row.pattern.count + pushes_of(row.replacement) < stack.capacity;
-}
-
 static void push_entry(const StackRef& stack, TokenCode code, const char* text) {
   int16_t top = ++*stack.top;
   stack.codes[top] = code;
@@ -55,7 +43,7 @@ static void push_entry(const StackRef& stack, TokenCode code, const char* text) 
 
 ReplaceResult replace_matched(const ProductionRow& row, const StackRef& stack,
                               EntryQueue& wildcard_queue, EntryQueue& symbol_queue) {
-  if (!fits(row, stack)) return ReplaceResult::overflow;
+  if (!replacement_fits(row, stack)) return ReplaceResult::overflow;
   const Replacement& replacement = row.replacement;
   *stack.top = static_cast<int16_t>(*stack.top - row.pattern.count);
   for (int i = 0; i < replacement.count; ++i) {

@@ -176,6 +176,11 @@ enum class ReplaceResult {
 [[nodiscard]] ReplaceResult replace_matched(const ProductionRow& row, const StackRef& stack,
                                             EntryQueue& wildcard_queue, EntryQueue& symbol_queue);
 
+// Whether the stack has room for what the row's replacement pushes.
+inline bool replacement_fits(const ProductionRow& row, const StackRef& stack) {
+  return *stack.top - row.pattern.count + row.plan.pushes < stack.capacity;
+}
+
 // Pushes an ordinary code with the text " ".
 inline void push_new_entry(const StackRef& stack, TokenCode code) {
   int16_t top = ++*stack.top;
@@ -196,8 +201,8 @@ inline ReplaceResult replace_in_place(const ProductionRow& row, const StackRef& 
     save_matched(row.pattern, stack, wildcard_queue, symbol_queue);
     return replace_matched(row, stack, wildcard_queue, symbol_queue);
   }
+  if (!replacement_fits(row, stack)) return ReplaceResult::overflow;
   const int base = *stack.top - row.pattern.count + 1;
-  if (base - 1 + plan.pushes >= stack.capacity) return ReplaceResult::overflow;
 
   // No entry moves up, so every slot still to be taken lies at or above
   // the next push and is read before anything overwrites it.
