@@ -1,0 +1,70 @@
+// The library API: check one REXX program, held in a file or in memory, and
+// get back its finding.  A check prints nothing, sounds nothing and
+// allocates nothing; a Checker is reused check after check, and checkers on
+// different threads run side by side.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace talpo {
+
+struct Run;
+class Console;
+class Speaker;
+
+// How a check ended.
+enum class Outcome : uint8_t {
+  complete,        // the program checked clean to its end
+  syntax_error,    // a message of the statement program or an action routine
+  lexical_error,   // the lexeme scanner or the source reader found a fault
+  internal_limit,  // a stack or table limit of the checker stopped the check
+  not_rexx,        // the program does not begin with "/*" (message 3002)
+  unreadable,      // the file could not be opened or read
+};
+
+// The REXX accepted.  Only the classic language today.
+enum class Dialect : uint8_t { classic };
+
+struct CheckOptions {
+  Dialect dialect = Dialect::classic;
+};
+
+// A place in the program: 1-based line and byte columns (a tab is one
+// column); `end_column` is one past the last byte.  Line 0: no place.
+struct SourcePosition {
+  int64_t line = 0;
+  int32_t column = 0;
+  int32_t end_column = 0;
+};
+
+constexpr std::size_t kFindingTextSize = 320;
+
+struct CheckResult {
+  Outcome outcome = Outcome::complete;
+  int message_number = 0;              // 0 when complete
+  char message[kFindingTextSize] = {};  // the message as one line, NUL-terminated
+  SourcePosition position;             // where to look
+  SourcePosition opening;              // a DO, SELECT or IF left open at the end; line 0 when none
+};
+
+class Checker {
+ public:
+  Checker();  // allocates the check state, once
+  ~Checker();
+  Checker(const Checker&) = delete;
+  Checker& operator=(const Checker&) = delete;
+
+  // Checks the file at `path` (NUL-terminated).
+  CheckResult check_file(const char* path, const CheckOptions& options = {});
+
+  // Checks `bytes` as the program named `name` (used in messages only).
+  CheckResult check_memory(std::string_view name, std::string_view bytes,
+                           const CheckOptions& options = {});
+
+ private:
+  std::unique_ptr<Run> run_;
+};
+
+}  // namespace talpo
