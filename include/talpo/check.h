@@ -46,6 +46,7 @@ struct CheckResult {
   int message_number = 0;              // 0 when complete
   char message[kFindingTextSize] = {};  // the message as one line, NUL-terminated
   SourcePosition position;             // where to look
+  char found[kFindingTextSize] = {};    // the offending token or character as written; may be empty
   SourcePosition opening;              // a DO, SELECT or IF left open at the end; line 0 when none
 };
 
