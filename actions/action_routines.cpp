@@ -2,10 +2,9 @@
 // expression contexts, argument counting, DO names and the end of the file.
 #include "actions/action_routines.h"
 
-#include <cstring>
-
 #include "actions/recoding.h"
 #include "driver/run.h"
+#include "engine/text_folding.h"
 #include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
 #include "scanner/keywords.h"
@@ -157,23 +156,24 @@ void store_control_variable(Run& run) {
   copy_text(stack.texts[stack.top - 2], stack.texts[stack.top - 1]);
 }
 
-// 2016: NT_DO, the END name, TK_EOL on top.  Names compare exactly, case
-// included.  Without a DO entry to compare with, the name cannot match.
+// 2016: NT_DO, the END name, TK_EOL on top.  Names compare without regard
+// to the case of ASCII letters, as REXX names do.  Without a DO entry to compare with, the name cannot match.
 void check_end_name(Run& run) {
   const SyntaxStack& stack = run.statement.syntax_stack;
   if (!has_entries(run, 2) ||
-      std::strcmp(stack.texts[stack.top - 2], stack.texts[stack.top - 1]) != 0) {
+      !same_name(stack.texts[stack.top - 2], stack.texts[stack.top - 1])) {
     stop_with_message(run, 305);
   }
 }
 
-// 2023: the ITERATE or LEAVE name on top; any open DO of that name will do.
+// 2023: the ITERATE or LEAVE name on top; any open DO of that name, in any
+// case, will do.
 void check_loop_name(Run& run) {
   const SyntaxStack& stack = run.statement.syntax_stack;
   if (has_entries(run, 0)) {
     const char* name = stack.texts[stack.top];
     for (int entry = stack.top - 1; entry >= 0; --entry) {
-      if (stack.codes[entry] == NT_DO && std::strcmp(stack.texts[entry], name) == 0) return;
+      if (stack.codes[entry] == NT_DO && same_name(stack.texts[entry], name)) return;
     }
   }
   stop_with_message(run, 306);

@@ -5,14 +5,14 @@
 #include <cstring>
 #include <span>
 
+#include "engine/text_folding.h"
+
 namespace talpo {
 
 namespace {
 
-struct RecodingWord {
-  const char* word;  // upper case; compared as a whole text
-  TokenCode code;    // given to the entry whose folded text equals `word`
-};
+// Upper case; a word gives its code to the entry whose folded text equals it.
+using RecodingWord = WordCode;
 
 // One list per routine; a routine compares its words in this order.
 // clang-format off
@@ -88,33 +88,17 @@ std::span<const RecodingWord> word_list(int16_t action) {
 }
 // clang-format on
 
-void fold_to_upper(char (&work_text)[kTextSize], const char* text) {
-  int i = 0;
-  for (; i < kMaxTextLength && text[i] != '\0'; ++i) {
-    const char c = text[i];
-    work_text[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-  }
-  work_text[i] = '\0';
-}
-
-const RecodingWord* find_word(std::span<const RecodingWord> words, const char* folded) {
-  for (const RecodingWord& word : words) {
-    if (std::strcmp(folded, word.word) == 0) return &word;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 TokenCode recode_by_word(int16_t action, const char* text, TokenCode code,
                          char (&work_text)[kTextSize]) {
-  fold_to_upper(work_text, text);
+  fold_copy(work_text, text, LetterCase::upper);
   const RecodingWord* word = find_word(word_list(action), work_text);
   return word != nullptr ? word->code : code;
 }
 
 TokenCode recode_trace(const char* text, TokenCode code, char (&work_text)[kTextSize]) {
-  fold_to_upper(work_text, text);
+  fold_copy(work_text, text, LetterCase::upper);
   if (const RecodingWord* word = find_word(kTraceWords, work_text)) return word->code;
   const char* letter = work_text;
   while (*letter == '?') ++letter;
