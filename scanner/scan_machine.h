@@ -31,7 +31,7 @@ struct ScanMachine {
   int16_t scan_running = 0;        // cleared when the request ends
   int16_t scan_error = 0;          // an error action has been reported
   int16_t progress_pending = 0;    // show line_number at the next request
-  int32_t line_number = 0;         // source line shown as progress
+  int64_t line_number = 0;         // source line shown as progress; 2^31 lines fit
   char work_text[kTextSize] = {};  // folded copy for the keyword tests
   LexemeSource lexeme_source;      // tests only; empty in a real run
 #ifndef NDEBUG
