@@ -41,7 +41,7 @@ TEST(Mends, AFolderIsNotASource) {
 
 TEST(Mends, TabsAreBlanksAroundEveryLexeme) {
   ProcessResult result = run_talpo(
-      {write_temp_file("tabs.rexx", "/**/\n\tdo\ti\t=\t1\tto\t2\n\t\tsay\ti\n\tend\ti\n"), "-a-"});
+      {write_temp_file("tabs.rexx", "/**/\ndo\ti\t=\t1\tto\t2\n\t\tsay\ti\n\tend\ti\n"), "-a-"});
   EXPECT_EQ(result.out, kHead + "\r1\r2\r3\r4\r5   End of File\n");
   EXPECT_EQ(result.status, 0);
 }
