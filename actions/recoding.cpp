@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 
+#include "engine/action_codes.h"
 #include "engine/text_folding.h"
 
 namespace talpo {
@@ -66,23 +67,23 @@ constexpr char kTraceLetters[] = "ACEFILNOR";
 // clang-format off
 std::span<const RecodingWord> word_list(int16_t action) {
   switch (action) {
-    case 2006: return kAddressWords;
-    case 2007: return kCallWords;
-    case 2010: return kCallConditionWords;
-    case 2011: return kNameWords;
-    case 2012: return kDoWords;
-    case 2020: return kThenWords;
-    case 2021: return kElseWords;
-    case 2022: return kSelectWords;
-    case 2024: return kBranchWords;
-    case 2025: return kNumericWords;
-    case 2026: return kFormWords;
-    case 2027: return kParseWords;
-    case 2029: return kSignalWords;
-    case 2030: return kSignalConditionWords;
-    case 2032: return kProcedureWords;
-    case 2037: return kWhenBranchWords;
-    case 2038: return kOtherwiseBranchWords;
+    case AR_ADDRESS_WORDS: return kAddressWords;
+    case AR_CALL_WORDS: return kCallWords;
+    case AR_CALL_CONDITION_WORDS: return kCallConditionWords;
+    case AR_NAME_WORDS: return kNameWords;
+    case AR_DO_WORDS: return kDoWords;
+    case AR_THEN_WORDS: return kThenWords;
+    case AR_ELSE_WORDS: return kElseWords;
+    case AR_SELECT_WORDS: return kSelectWords;
+    case AR_BRANCH_WORDS: return kBranchWords;
+    case AR_NUMERIC_WORDS: return kNumericWords;
+    case AR_FORM_WORDS: return kFormWords;
+    case AR_PARSE_WORDS: return kParseWords;
+    case AR_SIGNAL_WORDS: return kSignalWords;
+    case AR_SIGNAL_CONDITION_WORDS: return kSignalConditionWords;
+    case AR_PROCEDURE_WORDS: return kProcedureWords;
+    case AR_WHEN_BRANCH_WORDS: return kWhenBranchWords;
+    case AR_OTHERWISE_BRANCH_WORDS: return kOtherwiseBranchWords;
     default: return {};
   }
 }
