@@ -420,7 +420,7 @@ constexpr ClassTable kClasses = make_class_table();
 [[nodiscard]] int16_t next_lexeme(Run& run) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
-  EntryStack<11>& stack = run.scan.scan_stack;
+  ScanStack& stack = run.scan.scan_stack;
   int16_t& top = run.scan.Gsynk();
   if (top + 1 >= stack.capacity) {  // the scan machine never lets this happen
     report_message(run, 4);
