@@ -42,7 +42,7 @@ void recode_top(Run& run, int16_t action) {
   TokenCode& code = stack.codes[stack.top];
   const char* text = stack.texts[stack.top];
   code = action == AR_TRACE_WORDS ? recode_trace(text, code, run.actions.work_text)
-                        : recode_by_word(action, text, code, run.actions.work_text);
+                                  : recode_by_word(action, text, code, run.actions.work_text);
 }
 
 // 2004: only TK_BOTTOM lies below TK_EOF.
@@ -156,11 +156,11 @@ void store_control_variable(Run& run) {
 }
 
 // 2016: NT_DO, the END name, TK_EOL on top.  Names compare without regard
-// to the case of ASCII letters, as REXX names do.  Without a DO entry to compare with, the name cannot match.
+// to the case of ASCII letters, as REXX names do.  Without a DO entry to
+// compare with, the name cannot match.
 void check_end_name(Run& run) {
   const SyntaxStack& stack = run.statement.syntax_stack;
-  if (!has_entries(run, 2) ||
-      !same_name(stack.texts[stack.top - 2], stack.texts[stack.top - 1])) {
+  if (!has_entries(run, 2) || !same_name(stack.texts[stack.top - 2], stack.texts[stack.top - 1])) {
     stop_with_message(run, 305);
   }
 }

@@ -16,9 +16,9 @@ namespace talpo {
 
 namespace {
 
-constexpr int16_t kAssignmentTestRow = 5;    // where a mode-2 request starts
-constexpr int16_t kLastEntryRow = 4;         // mode-1 requests start at row Gsynk, up to this
-constexpr int16_t kTooDeepRow = 3;           // the first row that reports a stack left too deep
+constexpr int16_t kAssignmentTestRow = 5;  // where a mode-2 request starts
+constexpr int16_t kLastEntryRow = 4;       // mode-1 requests start at row Gsynk, up to this
+constexpr int16_t kTooDeepRow = 3;         // the first row that reports a stack left too deep
 
 int16_t fetch_lexeme(Run& run, int16_t mode) {
   const LexemeSource& source = run.scan.lexeme_source;

@@ -483,11 +483,21 @@ TEST(DoNames, EndNameMustEqualTheControlVariableInAnyCase) {
     const char* end_name;
     bool passes;
   } cases[] = {
-      {"I", "I", true},  {"Count", "Count", true}, {"I", "i", true},        {"i", "I", true},
-      {" ", "x", false}, {"abc", "abcd", false},   {"abcd", "abc", false}, {"x.y", "x.y", true},
-      {"cOUNT", "Count", true}, {"a_b!", "A_B!", true}, {"a_b", "a-b", false},
+      {"I", "I", true},
+      {"Count", "Count", true},
+      {"I", "i", true},
+      {"i", "I", true},
+      {" ", "x", false},
+      {"abc", "abcd", false},
+      {"abcd", "abc", false},
+      {"x.y", "x.y", true},
+      {"cOUNT", "Count", true},
+      {"a_b!", "A_B!", true},
+      {"a_b", "a-b", false},
       // Only ASCII letters fold: "@" and "`" are one below "A" and "a".
-      {"@", "`", false}, {"[", "{", false}, {"\xe4", "\xc4", false},
+      {"@", "`", false},
+      {"[", "{", false},
+      {"\xe4", "\xc4", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.do_text) + " / " + c.end_name);

@@ -14,8 +14,7 @@ namespace {
 const std::string kHead = std::string(kBannerText) + "Processing Source line:\n";
 
 TEST(Mends, CallOnWithAWrongConditionNamesCallOn) {
-  ProcessResult result =
-      run_talpo({write_temp_file("on.rexx", "/**/\ncall on novalue\n"), "-a-"});
+  ProcessResult result = run_talpo({write_temp_file("on.rexx", "/**/\ncall on novalue\n"), "-a-"});
   EXPECT_EQ(result.out, kHead +
                             "\r1\r2\nInvalid keyword after CALL ON\n"
                             "ERROR, FAILURE, HALT, NOTREADY expected\n");
@@ -26,7 +25,8 @@ TEST(Mends, CallOnWithAWrongConditionNamesCallOn) {
 // which must not pass for a clean, empty check.
 TEST(Mends, AFileThatCannotBeReadIsReported) {
   ProcessResult result = run_talpo({"/proc/self/mem", "-a-"});
-  EXPECT_EQ(result.out, std::string(kBannerText) + "\nTALPO error: Unable to read /proc/self/mem\n");
+  EXPECT_EQ(result.out,
+            std::string(kBannerText) + "\nTALPO error: Unable to read /proc/self/mem\n");
   EXPECT_EQ(result.status, 1);
 }
 
@@ -35,7 +35,8 @@ TEST(Mends, AFileThatCannotBeReadIsReported) {
 TEST(Mends, AFolderIsNotASource) {
   const std::string folder = make_temp_dir() + "/";
   ProcessResult result = run_talpo({folder, "-a-"});
-  EXPECT_EQ(result.out, std::string(kBannerText) + "\nTALPO error: Unable to open " + folder + "\n");
+  EXPECT_EQ(result.out,
+            std::string(kBannerText) + "\nTALPO error: Unable to open " + folder + "\n");
   EXPECT_EQ(result.status, 1);
 }
 
