@@ -3,6 +3,7 @@
 // reader's read function.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -17,7 +18,7 @@ namespace {
 // The scripted read: the first call delivers `first_bytes` (unless
 // `fail_first`), the next call fails with `error`.  Tests run one at a time.
 struct ScriptedRead {
-  std::string first_bytes;
+  const char* first_bytes = "";
   bool fail_first = false;
   int error = EIO;  // 0: the next read returns 0, the end of the file
   int calls = 0;
@@ -26,8 +27,8 @@ ScriptedRead script;
 
 ssize_t scripted_read(int, void* buffer, std::size_t length) {
   if (script.calls++ == 0 && !script.fail_first) {
-    std::size_t n = std::min(length, script.first_bytes.size());
-    std::memcpy(buffer, script.first_bytes.data(), n);
+    std::size_t n = std::min(length, std::strlen(script.first_bytes));
+    std::memcpy(buffer, script.first_bytes, n);
     return static_cast<ssize_t>(n);
   }
   if (script.error == 0) return 0;
@@ -60,7 +61,7 @@ TEST(ReadFailure, IsReportedWhereverTheDataWouldEnd) {
   struct Case {
     const char* what;
     ScriptedRead read;
-    std::string out;  // after the banner; the file name follows "Unable to read "
+    const char* out;  // after the banner; the file name follows "Unable to read "
   } cases[] = {
       {"the first read", {"", true}, ""},
       {"the first read, EAGAIN", {"", true, EAGAIN}, ""},
@@ -76,9 +77,10 @@ TEST(ReadFailure, IsReportedWhereverTheDataWouldEnd) {
     SCOPED_TRACE(c.what);
     Outcome outcome = check_with_read(c.read);
     const std::string report = "\nTALPO error: Unable to read ";
-    ASSERT_GE(outcome.out.size(), c.out.size());
-    EXPECT_EQ(outcome.out.substr(0, c.out.size()), c.out);
-    const std::string rest = outcome.out.substr(c.out.size());
+    const std::string before = c.out;
+    ASSERT_GE(outcome.out.size(), before.size());
+    EXPECT_EQ(outcome.out.substr(0, before.size()), before);
+    const std::string rest = outcome.out.substr(before.size());
     EXPECT_EQ(rest.substr(0, report.size()), report) << outcome.out;
     EXPECT_NE(rest.find("cut.rexx\n"), std::string::npos) << outcome.out;
     EXPECT_EQ(rest.find("End of File"), std::string::npos) << outcome.out;
