@@ -34,9 +34,18 @@ constexpr const char* kNotice =
     "runs nothing of the program and writes no files.  The file must begin\n"
     "with a comment (\"/*\").\n"
     "\n"
+    "Usage:   talpo [options] REXXfile [options]\n"
+    "Example: talpo myprog.cmd -a-\n"
+    "\n"
+    "Options begin with - or /; a - after the letter turns the option off.\n"
+    "  -a-  no tones: neither the error tone nor the completion tones\n"
+    "  -a   tones on (the default)\n"
+    "  -?   show this notice and end; no program is checked\n"
+    "An argument that begins with / and holds another / is a file name.\n"
+    "\n"
     "Exit status 0: the check ran to its end, with or without a syntax error.\n"
     "Exit status 1: the command line was unusable, the file could not be\n"
-    "read, or a lexical error or an internal limit stopped the check.\n";
+    "opened or read, or a lexical error or an internal limit stopped the check.\n";
 
 enum class Options { go_on, notice_shown };
 

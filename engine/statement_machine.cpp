@@ -52,7 +52,7 @@ MachineHooks real_machine_hooks() {
 
 void prepare_statement_machine(Run& run) {
   StatementMachine& machine = run.statement;
-  EntryStack<51>& stack = machine.syntax_stack;
+  SyntaxStack& stack = machine.syntax_stack;
   for (char* text : stack.texts) {
     std::memset(text, ' ', kMaxTextLength);
     text[kMaxTextLength] = '\0';
@@ -70,7 +70,7 @@ void prepare_statement_machine(Run& run) {
 int run_statement_machine(Run& run, const ProductionRow* program, int row_count,
                           const MachineHooks& hooks, const RowIndexLine* index) {
   StatementMachine& machine = run.statement;
-  EntryStack<51>& syntax_stack = machine.syntax_stack;
+  SyntaxStack& syntax_stack = machine.syntax_stack;
   const StackRef stack = StackRef::of(syntax_stack);
   while (machine.running) {
     if (machine.current_row < 0 || machine.current_row >= row_count) return 1;  // malformed program

@@ -72,7 +72,7 @@ bool take(Run& run, int16_t ch, char wanted) {
   for (;;) {
     if (reader.lookahead_pos > 4) shift_lookahead(reader);
     int16_t ch = current(reader);
-    if (ch != ' ') return check_character(run, ch);  // false: 701, the program ends at once
+    if (!is_blank(ch)) return check_character(run, ch);  // false: 701, the program ends at once
     consume(reader);
   }
 }
@@ -87,13 +87,13 @@ bool is_suffix_letter(int16_t ch) {
 }
 
 // The window is slid before every step, so slots 1 and 2 always hold the
-// characters after the current one.  The -1 of a drained window is taken
-// as a character like any other until the length limit stops the literal.
+// characters after the current one.  The end of the data cuts a literal as
+// a line end does (a Ctrl-Z has already ended the data where it stood), and
+// is never stored as text.
 [[nodiscard]] bool scan_string(Run& run, int16_t quote) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   const int16_t* slot = reader.lookahead;
-  lexer.quote_char = quote;
   for (;;) {
     shift_lookahead(reader);
     int16_t ch = slot[0];
@@ -108,8 +108,8 @@ bool is_suffix_letter(int16_t ch) {
       lexer.lexeme_code = TK_STRING;
       return true;
     }
-    if (ch == '\n') {
-      report_internal(run, 702, FormatArg{quote});
+    if (ch == '\n' || ch == kEndOfFile) {
+      if (!report_read_failure(run)) report_internal(run, 702, FormatArg{quote});
       return false;
     }
     if (lexer.lexeme_length == kMaxTextLength) return literal_too_long(run);
@@ -250,7 +250,7 @@ bool starts_exponent(int16_t ch) {
   if (current(reader) == '*') {  // an asterisk needs no character check
     consume(reader);
     if (!skip_comment(run)) {
-      report_message(run, 501);
+      report_open_comment(run);
       return false;
     }
     lexer.lexeme_code = TK_COMMENT;
@@ -342,9 +342,13 @@ bool starts_exponent(int16_t ch) {
 }
 
 // The end of the file is a line end first, so that the last line always
-// ends; after a line end it is the end of the file, as often as asked.
-void scan_end_of_file(LexemeScanner& lexer) {
+// ends; after a line end it is the end of the file, as often as asked.  An
+// end made by a failed read is no end of the file: the check stops there.
+[[nodiscard]] bool scan_end_of_file(Run& run) {
+  if (report_read_failure(run)) return false;
+  LexemeScanner& lexer = run.lexer;
   lexer.lexeme_code = lexer.previous_code == TK_EOL ? TK_EOF : TK_EOL;
+  return true;
 }
 
 // What the first character of a lexeme makes of it.
@@ -357,7 +361,7 @@ enum CharacterClass : uint8_t {
   kPeriod,  // a number or TK_PERIOD
   kSlash,   // a comment or a division operator
   kOperator,
-  kSymbolStart,  // letters, "!", "?", "_", tab and tilde
+  kSymbolStart,  // letters, "!", "?", "_" and tilde
   kFileEnd,
 };
 
@@ -372,6 +376,7 @@ constexpr ClassTable make_class_table() {
     table.of[ch + 1] = kValidCharacters.valid[ch] ? kSymbolStart : kInvalid;
   table.of['\n' + 1] = kLineEnd;
   table.of[' ' + 1] = kBlank;
+  table.of['\t' + 1] = kBlank;
   table.of['"' + 1] = kQuote;
   table.of['\'' + 1] = kQuote;
   for (int ch = '0'; ch <= '9'; ++ch) table.of[ch + 1] = kDigit;
@@ -407,8 +412,7 @@ constexpr ClassTable kClasses = make_class_table();
     case kFileEnd:
       break;
   }
-  scan_end_of_file(run.lexer);
-  return true;
+  return scan_end_of_file(run);
 }
 
 // The lexeme is built in the free entry above the top of the scan stack, so
@@ -416,7 +420,7 @@ constexpr ClassTable kClasses = make_class_table();
 [[nodiscard]] int16_t next_lexeme(Run& run) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
-  EntryStack<11>& stack = run.scan.scan_stack;
+  ScanStack& stack = run.scan.scan_stack;
   int16_t& top = run.scan.Gsynk();
   if (top + 1 >= stack.capacity) {  // the scan machine never lets this happen
     report_message(run, 4);

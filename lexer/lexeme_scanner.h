@@ -17,7 +17,6 @@ struct LexemeScanner {
   int16_t previous_code = 0;    // code of the lexeme delivered before; ends the file
   char* lexeme_text = nullptr;  // built in place: the scan-stack entry above the top
   int lexeme_length = 0;        // characters stored in lexeme_text
-  int16_t quote_char = 0;       // the quote that opened the literal
   int16_t seen_period = 0;      // of the number being scanned
   int16_t seen_exponent = 0;
 };

@@ -55,14 +55,17 @@ std::size_t apply_text_conventions(SourceReader& reader, std::size_t length) {
 }
 
 // Reads until the block holds at least one character or the data ends.
+// A failed read (EIO, EAGAIN, ...) ends the data too, but is remembered, so
+// that the check reports it instead of taking a cut file for a whole one.
 void fill_block(SourceReader& reader) {
   reader.block_pos = 0;
   reader.block_length = 0;
   while (!reader.data_ended && reader.block_length == 0) {
-    ssize_t got = ::read(reader.source_file, reader.block, kBlockSize);
+    ssize_t got = reader.read(reader.source_file, reader.block, kBlockSize);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {  // a read error counts as the end of the file
+    if (got <= 0) {
       reader.data_ended = true;
+      reader.read_failed = got < 0;
       break;
     }
     reader.block_length = apply_text_conventions(reader, static_cast<std::size_t>(got));
@@ -86,6 +89,20 @@ int16_t read_next_block(SourceReader& reader) {
 
 }  // namespace
 
+ssize_t read_file(int fd, void* buffer, std::size_t length) {
+  return ::read(fd, buffer, length);
+}
+
+bool report_read_failure(Run& run) {
+  if (!run.reader.read_failed) return false;
+  report_internal(run, 705, FormatArg{0, run.source_name});
+  return true;
+}
+
+void report_open_comment(Run& run) {
+  if (!report_read_failure(run)) report_message(run, 501);
+}
+
 int16_t open_source(Run& run) {
   SourceReader& reader = run.reader;
   int fd = open_file(run.source_name);
@@ -97,6 +114,7 @@ int16_t open_source(Run& run) {
   reader.source_open = 1;
   shift_lookahead(reader);
   if (reader.lookahead[0] == '/' && reader.lookahead[1] == '*') return 0;
+  if (report_read_failure(run)) return 1;
   report_message(run, 3002);
   return 1;
 }
@@ -191,13 +209,13 @@ int16_t skip_comment(Run& run) {
 bool skip_blanks(Run& run) {
   SourceReader& reader = run.reader;
   const int16_t* slot = reader.lookahead;
-  while (slot[reader.lookahead_pos] == ' ') {
+  while (is_blank(slot[reader.lookahead_pos])) {
     ++reader.lookahead_pos;
     shift_lookahead(reader);
     if (slot[0] == '/' && slot[1] == '*') {
       reader.lookahead_pos = 2;
       if (!skip_comment(run)) {
-        report_message(run, 501);
+        report_open_comment(run);
         return false;
       }
     }

@@ -2,6 +2,8 @@
 // its characters through the five-slot look-ahead window.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -13,6 +15,10 @@ struct Run;
 constexpr int16_t kEndOfFile = -1;
 constexpr std::size_t kBlockSize = 65536;  // bytes taken from the file per read
 
+// The call that reads the file: ::read, unless a test injects a failure.
+using ReadFunction = ssize_t (*)(int fd, void* buffer, std::size_t length);
+ssize_t read_file(int fd, void* buffer, std::size_t length);
+
 struct SourceReader {
   int16_t lookahead[5] = {0, 0, 0, 0, 0};  // 0..255, or -1 after the end
   int16_t lookahead_pos = 5;               // index of the current character
@@ -22,9 +28,11 @@ struct SourceReader {
   // slide.  A block holds only delivered characters: carriage returns are
   // removed and a Ctrl-Z cuts it when it is read.
   unsigned char block[kBlockSize];
-  std::size_t block_length = 0;  // characters of `block` in use
-  std::size_t block_pos = 0;     // the next character to deliver
-  bool data_ended = false;       // end of file, a read error, or a Ctrl-Z
+  std::size_t block_length = 0;   // characters of `block` in use
+  std::size_t block_pos = 0;      // the next character to deliver
+  bool data_ended = false;        // end of file, a read error, or a Ctrl-Z
+  bool read_failed = false;       // the data ended because a read failed
+  ReadFunction read = read_file;  // tests put a failing read here
 };
 
 // 0 when the file is open and begins with "/*"; 1 after a message.
@@ -74,6 +82,12 @@ inline void shift_lookahead(SourceReader& reader) {
   reader.lookahead_pos = 0;
 }
 
+// A blank separates lexemes: a space or a tab, wherever blanks are skipped
+// or collected.
+inline bool is_blank(int16_t ch) {
+  return ch == ' ' || ch == '\t';
+}
+
 // The characters allowed outside strings and comments.
 struct ValidCharacters {
   bool valid[256];
@@ -106,6 +120,14 @@ inline constexpr ValidCharacters kValidCharacters = make_valid_characters();
 // Returns false when a comment after a blank is not closed (message 501
 // has been reported); the program then ends at once.
 [[nodiscard]] bool skip_blanks(Run& run);
+
+// When a read has failed, reports 705 with the file name and returns true;
+// the caller then stops, since the data it holds ends too early.  Called
+// wherever the end of the data would otherwise end a lexeme or the check.
+[[nodiscard]] bool report_read_failure(Run& run);
+
+// Reports an open comment: 705 when a failed read cut it, else 501.
+void report_open_comment(Run& run);
 
 // Closes the file if it is still open.
 void close_source(Run& run);

@@ -35,7 +35,7 @@ const CatalogueEntry message_catalogue[message_catalogue_size] = {
     {3013, "\nInvalid Call; string or symbol expected\n",                           nullptr},
     {3014, "\nInvalid term after CALL keyword\n",                                   nullptr},
     {3015, "\nInvalid keyword after CALL OFF\n",                                    "ERROR, FAILURE, HALT, NOTREADY expected\n"},
-    {3016, "Invalid keyword after CALL OFF\n",                                      "ERROR, FAILURE, HALT, NOTREADY expected\n"},
+    {3016, "\nInvalid keyword after CALL ON\n",                                     "ERROR, FAILURE, HALT, NOTREADY expected\n"},
     {3017, "\nCALL statement; invalid expression after comma\n",                    nullptr},
     {3019, "\nInvalid sub-keyword found after CALL\n",                              nullptr},
     {3020, "\nTrapname expected after CALL ON ... NAME\n",                          nullptr},
