@@ -192,4 +192,14 @@ constexpr bool scan_counts_in_range() {
 }
 static_assert(scan_counts_in_range(), "scan program row with a count out of range");
 
+// The machine applies a row's replacement even when the row's pattern did not
+// match, so a predicate row must keep the stack as it is.
+constexpr bool predicate_rows_keep_the_stack() {
+  for (const ProductionRow& row : scan_program_rows) {
+    if (decided_by_predicate(row.action) && row.replacement.count != -1) return false;
+  }
+  return true;
+}
+static_assert(predicate_rows_keep_the_stack(), "scan program predicate row with a replacement");
+
 }  // namespace talpo

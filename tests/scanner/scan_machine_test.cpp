@@ -660,10 +660,23 @@ const ScanCase kScanCases[] = {
 };
 
 #ifndef NDEBUG
+// The rows of the scan program the case table leaves unreached, by number.
 std::string unreached_rows(const uint32_t (&hits)[scan_trace_rows]) {
   std::string rows;
   for (int r = 0; r < scan_trace_rows; ++r) {
     if (hits[r] == 0) rows += (rows.empty() ? "" : " ") + std::to_string(r);
+  }
+  return rows;
+}
+
+// The case table holds well-formed requests only, so it leaves unreached
+// just the rows that report a broken request (9002 to 9004), which
+// ErrorActions drives; any other unreached row is grammar without a case.
+std::string unreached_rows_expected() {
+  std::string rows;
+  for (int r = 0; r < scan_program_row_count; ++r) {
+    const int16_t action = scan_program[r].action;
+    if (action >= 9002 && action <= 9004) rows += (rows.empty() ? "" : " ") + std::to_string(r);
   }
   return rows;
 }
@@ -706,7 +719,8 @@ TEST(ScanMachine, CaseTable) {
 #endif
   }
 #ifndef NDEBUG
-  RecordProperty("unreached_rows", unreached_rows(hits));
+  // The row-hit counter exists in builds with assertions only.
+  EXPECT_EQ(unreached_rows(hits), unreached_rows_expected());
 #endif
 }
 
