@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "actions/recoding.h"
-#include "driver/run.h"
+#include "engine/run.h"
 #include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
 #include "scanner/keywords.h"

@@ -1,35 +1,5 @@
-// The run object: all state of one check, in fixed-size members.  Several
-// runs may live side by side; nothing here is shared between them.
+// The run object now lives in the core; kept so that older includes still
+// build.
 #pragma once
 
-#include <cstdint>
-
-#include "actions/action_routines.h"
-#include "engine/statement_machine.h"
-#include "lexer/lexeme_scanner.h"
-#include "lexer/source_reader.h"
-#include "platform/console.h"
-#include "platform/speaker.h"
-#include "scanner/scan_machine.h"
-
-namespace talpo {
-
-struct Run {
-  Run(Console& run_console, Speaker& run_speaker) : console(run_console), speaker(run_speaker) {}
-  Run(const Run&) = delete;
-  Run& operator=(const Run&) = delete;
-  ~Run() { close_source(*this); }
-
-  Console& console;
-  Speaker& speaker;
-  int16_t audible_alarm = 1;          // error and completion tones
-  const char* source_name = nullptr;  // the file name as given; not owned
-
-  StatementMachine statement;
-  ScanMachine scan;
-  SourceReader reader;
-  LexemeScanner lexer;
-  ActionState actions;
-};
-
-}  // namespace talpo
+#include "engine/run.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "actions/action_routines.h"
-#include "driver/run.h"
 #include "engine/row_failures.h"
+#include "engine/run.h"
 #include "grammar/statement_program.h"
 #include "messages/message_catalogue.h"
 #include "scanner/scan_machine.h"

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "engine/token_place.h"
+
 namespace talpo {
 
 struct Run;
@@ -25,9 +27,44 @@ struct SourceReader {
   std::size_t block_length = 0;  // characters of `block` in use
   std::size_t block_pos = 0;     // the next character to deliver
   bool data_ended = false;       // end of file, a read error, or a Ctrl-Z
+  // A program held in memory is served instead of a file when set.
+  bool from_memory = false;
+  const unsigned char* memory = nullptr;
+  std::size_t memory_size = 0;
+  std::size_t memory_pos = 0;  // the next byte to copy into the block
+  // Places.  Offsets count delivered characters (carriage returns are not
+  // delivered); the window's offsets follow from the block position, so
+  // that a slide costs nothing more.
+  int64_t block_base = 0;       // offset of block[0]
+  int64_t slides_past_end = 0;  // slides that took the end of the data into slot 4
+  int64_t line = 1;             // line of the current character
+  int64_t line_start = 0;       // offset of the first character of `line`
+  TokenPlace comment_opener;    // the "/*" of the comment being skipped
 };
 
-// 0 when the file is open and begins with "/*"; 1 after a message.
+// Offset of the character in window slot `slot`.
+inline int64_t offset_of(const SourceReader& reader, int slot) {
+  return reader.block_base + static_cast<int64_t>(reader.block_pos) + reader.slides_past_end - 5 +
+         slot;
+}
+
+// The 1-based column of `offset` on the current line.
+inline int32_t column_of(const SourceReader& reader, int64_t offset) {
+  const int64_t column = offset - reader.line_start + 1;
+  return column < INT32_MAX ? static_cast<int32_t>(column) : INT32_MAX;
+}
+
+// Called with the newline in slot 0, taken: the next character starts a line.
+inline void start_line(SourceReader& reader) {
+  ++reader.line;
+  reader.line_start = offset_of(reader, 1);
+}
+
+// Back to the state before the first open; the memory source is dropped.
+void reset_source(SourceReader& reader);
+
+// 0 when the source (the file named in the run, or the bytes in memory)
+// is open and begins with "/*"; 1 after a message.
 [[nodiscard]] int16_t open_source(Run& run);
 
 // Slides one place at a time, as many as needed, reading from the file
@@ -102,6 +139,10 @@ inline constexpr ValidCharacters kValidCharacters = make_valid_characters();
 // After "/*": TRUE when the matching closer has been consumed, FALSE when
 // the file ended first.
 [[nodiscard]] int16_t skip_comment(Run& run);
+
+// Reports 501 for the comment skip_comment could not close, placed at its
+// "/*".
+void report_open_comment(Run& run);
 
 // Returns false when a comment after a blank is not closed (message 501
 // has been reported); the program then ends at once.

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "driver/run.h"
+#include "engine/run.h"
 
 namespace talpo {
 
