@@ -161,8 +161,12 @@ void store_control_variable(Run& run) {
 // included.  Without a DO entry to compare with, the name cannot match.
 void check_end_name(Run& run) {
   const SyntaxStack& stack = run.statement.syntax_stack;
-  if (!has_entries(run, 2) ||
-      std::strcmp(stack.texts[stack.top - 2], stack.texts[stack.top - 1]) != 0) {
+  if (!has_entries(run, 2)) {
+    stop_with_message(run, 305);
+  } else if (std::strcmp(stack.texts[stack.top - 2], stack.texts[stack.top - 1]) != 0) {
+    // The fault is the END name, not the line end on top.
+    const char* name = stack.texts[stack.top - 1];
+    note_place(run.finding, stack.places[stack.top - 1], name, static_cast<int>(std::strlen(name)));
     stop_with_message(run, 305);
   }
 }

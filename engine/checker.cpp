@@ -97,6 +97,11 @@ void place_at_token(const Run& run, CheckResult& result) {
   const int top = in_scan ? scan.top : syntax.top;
   if (top < 0) return;
   const TokenCode code = in_scan ? scan.codes[top] : syntax.codes[top];
+  if (code == TK_BOTTOM) {
+    // The clause was taken off whole: it began where to look.
+    result.position = position_of(run.statement.clause_place);
+    return;
+  }
   result.position = position_of(in_scan ? scan.places[top] : syntax.places[top]);
   copy_found(in_scan ? scan.texts[top] : syntax.texts[top], result.found);
   if (code != TK_EOF) return;

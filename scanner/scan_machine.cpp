@@ -55,6 +55,7 @@ bool deliver(Run& run) {
   const int16_t top = ++syntax.top;
   copy_text(syntax.texts[top], scan.scan_stack.texts[0]);
   syntax.places[top] = scan.scan_stack.places[0];
+  if (run.statement.clause_start) run.statement.clause_place = syntax.places[top];
   syntax.codes[top] = code == TK_SEMICOLON ? TK_EOL : code;
   if (code == TK_EOL) {
     // Shown by the next request, so that an error reported on this line end
