@@ -30,12 +30,13 @@ struct ReplacementPlan {
   static constexpr int8_t kNewEntry = -1;  // an ordinary code, pushed with " "
   static constexpr int8_t kDropped = -2;   // TK_DISCARD: taken, not pushed
 
-  int8_t source[3] = {};       // per replacement code: the matched entry's offset
-                               // above the deepest matched one, or a mark above
-  int8_t pushes = 0;           // entries pushed
-  bool takes_entries = false;  // some code takes a matched entry back
-  bool direct = false;         // each entry can be taken from its slot in push
-                               // order: none is missing and none moves up
+  int8_t source[3] = {};           // per replacement code: the matched entry's offset
+                                   // above the deepest matched one, or a mark above
+  int8_t pushes = 0;               // entries pushed
+  bool takes_entries = false;      // some code takes a matched entry back
+  bool direct = false;             // each entry can be taken from its slot in push
+                                   // order: none is missing and none moves up
+  bool later_new_entries = false;  // a code after the first is pushed anew
 };
 
 constexpr ReplacementPlan plan_replacement(const Pattern& pattern, const Replacement& replacement);
@@ -84,6 +85,7 @@ constexpr ReplacementPlan plan_replacement(const Pattern& pattern, const Replace
       plan.source[i] = ReplacementPlan::kDropped;
       continue;
     }
+    if (source == ReplacementPlan::kNewEntry && i > 0) plan.later_new_entries = true;
     // A push lands on offset `pushes`; an entry from below it would have
     // been overwritten by an earlier push.
     if (source != ReplacementPlan::kNewEntry && source < plan.pushes) plan.direct = false;
@@ -225,7 +227,10 @@ inline ReplaceResult replace_in_place(const ProductionRow& row, const StackRef& 
   }
   if (!replacement_fits(row, stack)) return ReplaceResult::overflow;
   const int base = *stack.top - row.pattern.count + 1;
-  const NewEntryPlaces new_places = NewEntryPlaces::of(stack, row.pattern.count);
+  // New entries are placed as NewEntryPlaces says; the first one's place is
+  // still in its slot when it is pushed, the top one may be overwritten.
+  TokenPlace later_place;
+  if (plan.later_new_entries) later_place = stack.places[*stack.top];
 
   // No entry moves up, so every slot still to be taken lies at or above
   // the next push and is read before anything overwrites it.
@@ -234,7 +239,7 @@ inline ReplaceResult replace_in_place(const ProductionRow& row, const StackRef& 
     const int8_t source = plan.source[i];
     if (source == ReplacementPlan::kDropped) continue;
     if (source == ReplacementPlan::kNewEntry) {
-      push_new_entry(stack, row.replacement.codes[i], new_places.at(i));
+      push_new_entry(stack, row.replacement.codes[i], i == 0 ? stack.places[base] : later_place);
       continue;
     }
     const int16_t top = ++*stack.top;

@@ -46,9 +46,8 @@ void store_number_char(LexemeScanner& lexer, int16_t ch) {
 void place_at_lexeme(Run& run) {
   const SourceReader& reader = run.reader;
   const LexemeScanner& lexer = run.lexer;
-  const int64_t end = offset_of(reader, reader.lookahead_pos);
   note_place(run.finding,
-             {reader.line, column_of(reader, lexer.start_offset), column_of(reader, end)},
+             {reader.line, lexer.start_column, column_at(reader, reader.lookahead_pos)},
              lexer.lexeme_text, lexer.lexeme_length);
 }
 
@@ -70,7 +69,7 @@ bool take(Run& run, int16_t ch, char wanted) {
 
 // The blanks skipped after the lexeme are not part of it.
 void mark_end(Run& run) {
-  run.lexer.end_offset = offset_of(run.reader, run.reader.lookahead_pos);
+  run.lexer.end_column = column_at(run.reader, run.reader.lookahead_pos);
 }
 
 [[nodiscard]] bool finish_operator(Run& run, TokenCode code) {
@@ -80,8 +79,10 @@ void mark_end(Run& run) {
 }
 
 [[nodiscard]] bool scan_line_end(Run& run) {
-  run.lexer.lexeme_code = TK_EOL;
+  LexemeScanner& lexer = run.lexer;
+  lexer.lexeme_code = TK_EOL;
   mark_end(run);
+  lexer.last_line_end = {lexer.start_line, lexer.start_column, lexer.end_column};
   start_line(run.reader);
   return skip_blanks(run);  // false: 501 shown, the program ends at once
 }
@@ -131,10 +132,7 @@ bool is_suffix_letter(int16_t ch) {
     }
     if (ch == '\n') {
       const char opener = static_cast<char>(quote);
-      const int64_t start = lexer.start_offset;
-      note_place(run.finding,
-                 {reader.line, column_of(reader, start), column_of(reader, offset_of(reader, 0))},
-                 &opener, 1);
+      note_place(run.finding, {reader.line, lexer.start_column, column_at(reader, 0)}, &opener, 1);
       report_internal(run, 702, FormatArg{quote});
       return false;
     }
@@ -376,24 +374,26 @@ bool starts_exponent(int16_t ch) {
 // ends; after a line end it is the end of the file, as often as asked.
 // Neither takes a character.
 void scan_end_of_file(LexemeScanner& lexer) {
-  lexer.lexeme_code = lexer.previous_code == TK_EOL ? TK_EOF : TK_EOL;
-  lexer.end_offset = lexer.start_offset;
-}
-
-// The lexeme's place.  The end of the file is shown at the last line end,
-// where the last line stops, rather than on a line after it.
-void place_lexeme(const SourceReader& reader, LexemeScanner& lexer, TokenPlace& place, int64_t line,
-                  int64_t line_start) {
-  if (lexer.lexeme_code == TK_EOF) {
-    place = {lexer.last_line_end.line, lexer.last_line_end.column, lexer.last_line_end.column};
+  if (lexer.previous_code != TK_EOL) {
+    lexer.lexeme_code = TK_EOL;
+    lexer.end_column = lexer.start_column;
+    lexer.last_line_end = {lexer.start_line, lexer.start_column, lexer.start_column};
     return;
   }
-  const int64_t end =
-      lexer.end_offset != 0 ? lexer.end_offset : offset_of(reader, reader.lookahead_pos);
-  place.line = line;
-  place.column = static_cast<int32_t>(lexer.start_offset - line_start + 1);
-  place.end_column = static_cast<int32_t>(end - line_start + 1);
-  if (lexer.lexeme_code == TK_EOL) lexer.last_line_end = place;
+  // Shown where the last line stops rather than on a line after it.
+  lexer.lexeme_code = TK_EOF;
+  lexer.start_line = lexer.last_line_end.line;
+  lexer.start_column = lexer.last_line_end.column;
+  lexer.end_column = lexer.last_line_end.column;
+}
+
+// Written for every lexeme, so kept to plain copies: the scanning functions
+// have set whatever differs from the plain case.
+void place_lexeme(const SourceReader& reader, const LexemeScanner& lexer, TokenPlace& place) {
+  place.line = lexer.start_line;
+  place.column = lexer.start_column;
+  place.end_column =
+      lexer.end_column != 0 ? lexer.end_column : column_at(reader, reader.lookahead_pos);
 }
 
 // What the first character of a lexeme makes of it.
@@ -474,10 +474,9 @@ constexpr ClassTable kClasses = make_class_table();
   }
   shift_lookahead(reader);
   int16_t ch = reader.lookahead[0];
-  const int64_t line = reader.line;
-  const int64_t line_start = reader.line_start;
-  lexer.start_offset = offset_of(reader, 0);
-  lexer.end_offset = 0;
+  lexer.start_line = reader.line;
+  lexer.start_column = column_at(reader, 0);
+  lexer.end_column = 0;
   lexer.previous_code = lexer.lexeme_code;
   lexer.lexeme_code = 0;
   lexer.lexeme_text = stack.texts[top + 1];
@@ -487,7 +486,7 @@ constexpr ClassTable kClasses = make_class_table();
   ++top;
   stack.codes[top] = static_cast<TokenCode>(lexer.lexeme_code);
   stack.texts[top][lexer.lexeme_length] = '\0';
-  place_lexeme(reader, lexer, stack.places[top], line, line_start);
+  place_lexeme(reader, lexer, stack.places[top]);
   return 0;
 }
 

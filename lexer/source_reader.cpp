@@ -68,7 +68,7 @@ ssize_t read_bytes(SourceReader& reader) {
 
 // Reads until the block holds at least one character or the data ends.
 void fill_block(SourceReader& reader) {
-  reader.block_base += static_cast<int64_t>(reader.block_length);
+  reader.line_origin -= static_cast<int64_t>(reader.block_length);
   reader.block_pos = 0;
   reader.block_length = 0;
   while (!reader.data_ended && reader.block_length == 0) {
@@ -110,10 +110,8 @@ void reset_source(SourceReader& reader) {
   reader.memory = nullptr;
   reader.memory_size = 0;
   reader.memory_pos = 0;
-  reader.block_base = 0;
-  reader.slides_past_end = 0;
+  reader.line_origin = 4;
   reader.line = 1;
-  reader.line_start = 0;
   reader.comment_opener = {};
 }
 
@@ -149,9 +147,9 @@ void slide_one_by_one(SourceReader& reader) {
     if (slot[4] != kEndOfFile) {
       slot[4] = reader.block_pos < reader.block_length ? reader.block[reader.block_pos++]
                                                        : read_next_block(reader);
-      if (slot[4] == kEndOfFile) ++reader.slides_past_end;
+      if (slot[4] == kEndOfFile) --reader.line_origin;  // the block position stays
     } else {
-      ++reader.slides_past_end;
+      --reader.line_origin;
       if (reader.source_open) end_source(reader);
     }
   }
@@ -163,10 +161,9 @@ void close_source(Run& run) {
 
 bool reject_character(Run& run, int16_t ch) {
   const SourceReader& reader = run.reader;
-  const int64_t at = offset_of(reader, reader.lookahead_pos);
+  const int32_t at = column_at(reader, reader.lookahead_pos);
   const char found = static_cast<char>(ch);
-  note_place(run.finding, {reader.line, column_of(reader, at), column_of(reader, at + 1)}, &found,
-             1);
+  note_place(run.finding, {reader.line, at, at + 1}, &found, 1);
   report_internal(run, 701, FormatArg{ch});
   return false;
 }
@@ -212,8 +209,8 @@ void pass_plain_comment_text(SourceReader& reader) {
 int16_t skip_comment(Run& run) {
   SourceReader& reader = run.reader;
   const int16_t* slot = reader.lookahead;
-  const int64_t opener = offset_of(reader, reader.lookahead_pos) - 2;
-  reader.comment_opener = {reader.line, column_of(reader, opener), column_of(reader, opener + 2)};
+  const int32_t opener = column_at(reader, reader.lookahead_pos) - 2;
+  reader.comment_opener = {reader.line, opener, opener + 2};
   long depth = 1;
   for (;;) {
     shift_lookahead(reader);

@@ -32,32 +32,25 @@ struct SourceReader {
   const unsigned char* memory = nullptr;
   std::size_t memory_size = 0;
   std::size_t memory_pos = 0;  // the next byte to copy into the block
-  // Places.  Offsets count delivered characters (carriage returns are not
-  // delivered); the window's offsets follow from the block position, so
-  // that a slide costs nothing more.
-  int64_t block_base = 0;       // offset of block[0]
-  int64_t slides_past_end = 0;  // slides that took the end of the data into slot 4
-  int64_t line = 1;             // line of the current character
-  int64_t line_start = 0;       // offset of the first character of `line`
-  TokenPlace comment_opener;    // the "/*" of the comment being skipped
+  // Places.  Columns count delivered characters (carriage returns are not
+  // delivered).  They follow from the block position, so that a slide
+  // costs nothing more: the column of slot i is block_pos + i - line_origin,
+  // and line_origin moves only when a block is refilled, when the window
+  // slides past the end of the data, and when a line starts.
+  int64_t line_origin = 4;    // see above; 4 puts the first character at column 1
+  int64_t line = 1;           // line of the current character
+  TokenPlace comment_opener;  // the "/*" of the comment being skipped
 };
 
-// Offset of the character in window slot `slot`.
-inline int64_t offset_of(const SourceReader& reader, int slot) {
-  return reader.block_base + static_cast<int64_t>(reader.block_pos) + reader.slides_past_end - 5 +
-         slot;
+// The 1-based column of the character in window slot `slot`.
+inline int32_t column_at(const SourceReader& reader, int slot) {
+  return static_cast<int32_t>(static_cast<int64_t>(reader.block_pos) + slot - reader.line_origin);
 }
 
-// The 1-based column of `offset` on the current line.
-inline int32_t column_of(const SourceReader& reader, int64_t offset) {
-  const int64_t column = offset - reader.line_start + 1;
-  return column < INT32_MAX ? static_cast<int32_t>(column) : INT32_MAX;
-}
-
-// Called with the newline in slot 0, taken: the next character starts a line.
+// Called with the newline in slot 0, taken: slot 1 begins a line.
 inline void start_line(SourceReader& reader) {
   ++reader.line;
-  reader.line_start = offset_of(reader, 1);
+  reader.line_origin = static_cast<int64_t>(reader.block_pos);
 }
 
 // Back to the state before the first open; the memory source is dropped.
