@@ -137,6 +137,9 @@ CheckResult result_of(const Run& run, int status) {
 
 Checker::Checker() : run_(std::make_unique<Run>()) {}
 
+Checker::Checker(Console& console, Speaker& speaker)
+    : run_(std::make_unique<Run>(console, speaker)) {}
+
 Checker::~Checker() = default;
 
 CheckResult Checker::check_file(const char* path, const CheckOptions&) {

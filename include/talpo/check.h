@@ -67,7 +67,11 @@ struct CheckResult {
 
 class Checker {
  public:
-  Checker();  // allocates the check state, once
+  Checker();  // allocates the check state, once; checks print nothing, sound nothing
+  // Checks print their progress, messages and tones through these, as the
+  // classic command shows them (without its banner); both must outlive the
+  // Checker.
+  Checker(Console& console, Speaker& speaker);
   ~Checker();
   Checker(const Checker&) = delete;
   Checker& operator=(const Checker&) = delete;

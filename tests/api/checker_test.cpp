@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/console.h"
+#include "platform/speaker.h"
 #include "support/test_support.h"
 
 namespace talpo {
@@ -159,6 +161,24 @@ TEST(Checker, UnreadablePathsAreNamed) {
   }
   // And the checker goes on with the next file.
   expect_case(checker.check_memory("next", cases()[1].source), cases()[1]);
+}
+
+// A front-end that hands in its console and speaker sees what the classic
+// command shows after its banner, check after check.
+TEST(Checker, PrintsThroughTheConsoleHandedIn) {
+  BufferConsole console;
+  RecordingSpeaker speaker;
+  Checker checker(console, speaker);
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    const testing::CheckResult classic = testing::check_source(c.source);
+    console.text.clear();
+    speaker.log.clear();
+    const std::string path = testing::write_temp_file("case.rexx", c.source);
+    expect_case(checker.check_file(path.c_str()), c);
+    EXPECT_EQ(testing::kBannerText + console.text, classic.out);
+    EXPECT_EQ(speaker.log, classic.tones);
+  }
 }
 
 // The bytes are taken as they are: no end at a NUL, no reading past them.
