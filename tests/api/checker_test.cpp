@@ -163,6 +163,21 @@ TEST(Checker, UnreadablePathsAreNamed) {
   expect_case(checker.check_memory("next", cases()[1].source), cases()[1]);
 }
 
+// Places stay right across the reader's blocks: lines of statements, a
+// comment that spans blocks, carriage returns that are not counted.
+TEST(Checker, PlacesHoldAcrossBlocks) {
+  std::string source = "/* */\n";
+  for (int line = 0; line < 20000; ++line) source += "say 1 + 2\r\n";  // lines 2 to 20001
+  source += "/*" + std::string(70000, 'x') + "\n*/ say (a\n";          // lines 20002 and 20003
+  Checker checker;
+  const std::string path = testing::write_temp_file("long.rexx", source);
+  for (const CheckResult& result :
+       {checker.check_memory("long", source), checker.check_file(path.c_str())}) {
+    EXPECT_EQ(result.message_number, 3010);
+    expect_position(result.position, {20003, 10, 11});
+  }
+}
+
 // A front-end that hands in its console and speaker sees what the classic
 // command shows after its banner, check after check.
 TEST(Checker, PrintsThroughTheConsoleHandedIn) {
