@@ -43,7 +43,9 @@ struct CheckOptions {
 // last byte.  Line 0: no place.
 //
 // Where a check stopped: the first character of the token it stopped at
-// (errors of the statement program and the action routines); the offending
+// (errors of the statement program and the action routines; a clause the
+// program took off whole before it failed is shown at its first token, an
+// END name that does not match at the name); the offending
 // character or lexeme (errors of the lexeme scanner and the source reader:
 // an unclosed comment at its "/*", an unclosed literal at its quote); the
 // end of the last line for errors found at the end of the file.
