@@ -2,8 +2,10 @@
 // expression contexts, argument counting, DO names and the end of the file.
 #include "actions/action_routines.h"
 
+#include <cstring>
+
 #include "actions/recoding.h"
-#include "driver/run.h"
+#include "engine/run.h"
 #include "engine/action_codes.h"
 #include "engine/text_folding.h"
 #include "messages/internal_reports.h"
@@ -160,7 +162,12 @@ void store_control_variable(Run& run) {
 // compare with, the name cannot match.
 void check_end_name(Run& run) {
   const SyntaxStack& stack = run.statement.syntax_stack;
-  if (!has_entries(run, 2) || !same_name(stack.texts[stack.top - 2], stack.texts[stack.top - 1])) {
+  if (!has_entries(run, 2)) {
+    stop_with_message(run, 305);
+  } else if (!same_name(stack.texts[stack.top - 2], stack.texts[stack.top - 1])) {
+    // The fault is the END name, not the line end on top.
+    const char* name = stack.texts[stack.top - 1];
+    note_place(run.finding, stack.places[stack.top - 1], name, static_cast<int>(std::strlen(name)));
     stop_with_message(run, 305);
   }
 }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "driver/driver.h"
-#include "driver/run.h"
+#include "engine/run.h"
 #include "rexx_generator.h"
 
 namespace {

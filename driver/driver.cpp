@@ -3,9 +3,8 @@
 
 #include <memory>
 
-#include "driver/run.h"
+#include "engine/run.h"
 #include "messages/message_catalogue.h"
-#include "scanner/scan_machine.h"
 
 namespace talpo {
 
@@ -90,9 +89,7 @@ int run_check(Run& run) {
     report_message(run, 1);
     return 1;
   }
-  if (scan_token(run, 0) != 0) return 1;
-  prepare_statement_machine(run);
-  return run_statement_machine(run);
+  return check_source(run);
 }
 
 int talpo_main(int argc, const char* const* argv, Console& console, Speaker& speaker) {

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "actions/action_routines.h"
-#include "driver/run.h"
 #include "engine/row_failures.h"
+#include "engine/run.h"
 #include "grammar/statement_program.h"
 #include "messages/message_catalogue.h"
 #include "scanner/scan_machine.h"
@@ -58,6 +58,7 @@ void prepare_statement_machine(Run& run) {
     text[kMaxTextLength] = '\0';
   }
   stack.codes[0] = TK_BOTTOM;
+  stack.places[0] = {};
   stack.top = 0;
   machine.subroutine_stack.top = -1;
   machine.wildcard_queue.top = -1;
@@ -65,6 +66,7 @@ void prepare_statement_machine(Run& run) {
   machine.current_row = 0;
   machine.running = 1;
   machine.clause_start = 0;
+  machine.clause_place = {};
 }
 
 int run_statement_machine(Run& run, const ProductionRow* program, int row_count,

@@ -25,6 +25,7 @@ struct StatementMachine {
   int16_t current_row = 0;
   int16_t running = 1;       // cleared when the run ends normally
   int16_t clause_start = 0;  // TRUE when the requested token begins a clause
+  TokenPlace clause_place;   // of the latest token that began a clause
 };
 
 // The operations the machine calls: the scan layer and the action routines.

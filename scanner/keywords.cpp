@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "driver/run.h"
+#include "engine/run.h"
 #include "engine/text_folding.h"
 
 namespace talpo {

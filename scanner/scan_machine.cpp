@@ -2,9 +2,9 @@
 // replacement, scan action, next row; and the progress display.
 #include "scanner/scan_machine.h"
 
-#include "driver/run.h"
 #include "engine/action_codes.h"
 #include "engine/row_failures.h"
+#include "engine/run.h"
 #include "engine/token_codes.h"
 #include "grammar/scan_program.h"
 #include "lexer/lexeme_scanner.h"
@@ -27,6 +27,7 @@ int16_t fetch_lexeme(Run& run, int16_t mode) {
 }
 
 void show_line(Run& run) {
+  if (!run.show_progress) return;
   print_formatted(run.console, "\r%d", FormatArg{run.scan.line_number});
 }
 
@@ -53,6 +54,8 @@ bool deliver(Run& run) {
   const TokenCode code = scan.scan_stack.codes[0];
   const int16_t top = ++syntax.top;
   copy_text(syntax.texts[top], scan.scan_stack.texts[0]);
+  syntax.places[top] = scan.scan_stack.places[0];
+  if (run.statement.clause_start) run.statement.clause_place = syntax.places[top];
   syntax.codes[top] = code == TK_SEMICOLON ? TK_EOL : code;
   if (code == TK_EOL) {
     // Shown by the next request, so that an error reported on this line end

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run.h"
+#include "engine/run.h"
 #include "engine/statement_machine.h"
 
 namespace talpo {

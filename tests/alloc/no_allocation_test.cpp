@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "driver/driver.h"
-#include "driver/run.h"
+#include "engine/run.h"
 
 namespace {
 std::atomic<long> allocations{0};

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run.h"
+#include "engine/run.h"
 #include "engine/token_codes.h"
 #include "lexer/lexeme_scanner.h"
 #include "support/test_support.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/run.h"
+#include "engine/run.h"
 #include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "driver/run.h"
+#include "engine/run.h"
 
 namespace talpo {
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "driver/run.h"
+#include "engine/run.h"
 #include "lexer/lex_harness.h"
 #include "platform/console.h"
 #include "scanner/scan_machine.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "driver/run.h"
+#include "engine/run.h"
 #include "engine/statement_machine.h"
 #include "engine/token_codes.h"
 #include "grammar/scan_program.h"
