@@ -99,6 +99,15 @@ CheckResult check_path(const char* path) {
   copy_text(result.message, text);
   result.position = {line == 0 ? 1 : line, 1, 1};
   result.outcome = Outcome::syntax_error;
+  for (const CatalogueEntry& entry : message_catalogue) {
+    std::string pattern = entry.text;
+    if (entry.second_text != nullptr) pattern += entry.second_text;
+    if (matches(text, one_line(pattern))) {
+      result.message_number = entry.number;
+      result.outcome = classify(entry.number, false);
+      return result;
+    }
+  }
   if (status != 0) {
     for (const InternalEntry& entry : internal_catalogue) {
       if (matches(text, one_line(entry.text))) {
@@ -107,15 +116,6 @@ CheckResult check_path(const char* path) {
         if (result.outcome == Outcome::unreadable) result.position = {};
         return result;
       }
-    }
-  }
-  for (const CatalogueEntry& entry : message_catalogue) {
-    std::string pattern = entry.text;
-    if (entry.second_text != nullptr) pattern += entry.second_text;
-    if (matches(text, one_line(pattern))) {
-      result.message_number = entry.number;
-      result.outcome = classify(entry.number, false);
-      return result;
     }
   }
   result.outcome = Outcome::lexical_error;  // the name-length message, which has no number

@@ -35,7 +35,7 @@ std::string uri_of(const std::string& path) {
 ordered_json location(const std::string& path, int64_t line, int32_t column, int32_t end_column) {
   ordered_json physical = {{"artifactLocation", {{"uri", uri_of(path)}}}};
   if (line > 0) {
-    ordered_json region = {{"startLine", line}, {"startColumn", column}};
+    ordered_json region = {{"startLine", line}, {"startColumn", column}, {"endLine", line}};
     if (end_column > column) region["endColumn"] = end_column;
     physical["region"] = std::move(region);
   }
@@ -52,13 +52,16 @@ class SarifWriter final : public Writer {
     const std::string code = rule_code(result.message_number);
     auto [rule, added] = rule_index_.try_emplace(result.message_number, rules_.size());
     if (added) {
-      const std::string help =
-          std::string("TALPO message ") + std::to_string(result.message_number) + ": " +
-          result.message +
-          ". The check stops at this point; docs/messages.md explains when it is given.";
+      // The one message without a number carries the name in its text.
+      const std::string text = result.message_number == 0
+                                   ? "Name length greater than 250 characters"
+                                   : std::string(result.message);
       rules_.push_back({{"id", code},
-                        {"shortDescription", {{"text", result.message}}},
-                        {"help", {{"text", help}}},
+                        {"shortDescription", {{"text", text}}},
+                        {"help",
+                         {{"text", code + ": " + text +
+                                       ". The check stops at the first error; "
+                                       "docs/messages.md explains every message."}}},
                         {"defaultConfiguration", {{"level", "error"}}}});
     }
     ordered_json item = {
