@@ -50,8 +50,9 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
       ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
       ->option_text("FORMAT");
   app.add_option("--ext", options.extensions,
-                 "File extensions checked in folders (default: rexx,rex,rx)")
+                 "File extensions checked in folders, ASCII case ignored (default: rexx,rex,rx)")
       ->delimiter(',')
+      ->allow_extra_args(false)  // one list an occurrence: the paths after it stay paths
       ->option_text("LIST");
   app.add_option("--files-from", options.files_from,
                  "Also check the paths listed in FILE, one a line (\"-\": standard input)")

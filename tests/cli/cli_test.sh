@@ -105,6 +105,12 @@ EOF
   [ "$(grep -c . <<<"$out")" = 1 ] || fail "--files-from list: $out"
   out=$(printf 'clean.rexx\r\nbad.rexx\n' | "$bin" --quiet --files-from - 2>&1)
   [[ $out == "bad.rexx:"*"[TALPO3024]" ]] || fail "--files-from -: $out"
+  # --ext replaces the list of extensions taken in folders (case ignored).
+  mkdir -p tree && printf '/* cmd */\nif a\n' >tree/prog.CMD && cp bad.rexx tree/
+  run --quiet --ext .cmd,rx tree
+  [[ $out == "tree/prog.CMD:"* && $out != *bad.rexx* ]] || fail "--ext: $out"
+  run --quiet tree
+  [[ $out == "tree/bad.rexx:"* && $out != *prog.CMD* ]] || fail "default extensions: $out"
   # "-" reads the program from standard input, under --stdin-name.
   out=$(printf '/* x */\nif a\n' | "$bin" --quiet --stdin-name 'sub/prog.rexx' - 2>&1)
   [[ $out == "sub/prog.rexx:"*"[TALPO3024]" ]] || fail "stdin: $out"
