@@ -18,7 +18,8 @@ namespace talpo::cli {
 namespace {
 
 // Adds the lines of `source` ("-": standard input) to `paths`; false with a
-// message when it cannot be read.
+// message when it cannot be read.  Only a line end is taken off a line:
+// names may begin or end with blanks.
 bool read_path_list(const std::string& source, std::vector<std::string>& paths) {
   std::ifstream file;
   if (source != "-") {
@@ -54,8 +55,8 @@ int run(int argc, char** argv) {
   Options options;
   if (const std::optional<int> status = parse_options(argc, argv, options)) return *status;
 
-  std::vector<std::string> paths = options.paths;
-  if (!options.files_from.empty() && !read_path_list(options.files_from, paths))
+  std::vector<std::string> listed;
+  if (!options.files_from.empty() && !read_path_list(options.files_from, listed))
     return kUsageOrUnreadable;
 
   std::ofstream file;
@@ -73,7 +74,7 @@ int run(int argc, char** argv) {
   }
   std::ostream& out = options.output.empty() ? std::cout : file;
 
-  WalkResult walked = walk(paths, options.extensions);
+  WalkResult walked = walk(options.paths, listed, options.extensions);
   for (const ReadError& error : walked.errors) {
     std::fprintf(stderr, "talpo-check: %s: %s\n", error.path.c_str(), error.reason.c_str());
   }

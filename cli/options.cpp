@@ -55,7 +55,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
       ->allow_extra_args(false)  // one list an occurrence: the paths after it stay paths
       ->option_text("LIST");
   app.add_option("--files-from", options.files_from,
-                 "Also check the paths listed in FILE, one a line (\"-\": standard input)")
+                 "Also check the paths listed in FILE, one a line (\"-\": standard input); files "
+                 "without one of the extensions are skipped")
       ->option_text("FILE");
   app.add_option("--stdin-name", options.stdin_name,
                  "The name of the program read from standard input (default: <stdin>)")

@@ -31,17 +31,19 @@ class Walker {
   Walker(const std::vector<std::string>& extensions, WalkResult& result)
       : extensions_(extensions), result_(result) {}
 
-  void given(const std::string& path) {
-    if (path == "-") {
+  void given(const std::string& path, bool named) {
+    if (path == "-" && named) {
       result_.targets.push_back({path, true});
       return;
     }
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    if (error) {
-      result_.errors.push_back({path, error.message()});
-    } else if (fs::is_directory(status)) {
+    if (fs::is_directory(status)) {
       folder(path);
+    } else if (!named && !wanted(fs::path(path).filename(), extensions_)) {
+      return;
+    } else if (error) {
+      result_.errors.push_back({path, error.message()});
     } else {
       result_.targets.push_back({path, false});
     }
@@ -89,10 +91,12 @@ class Walker {
 
 }  // namespace
 
-WalkResult walk(const std::vector<std::string>& paths, const std::vector<std::string>& extensions) {
+WalkResult walk(const std::vector<std::string>& paths, const std::vector<std::string>& listed,
+                const std::vector<std::string>& extensions) {
   WalkResult result;
   Walker walker(extensions, result);
-  for (const std::string& path : paths) walker.given(path);
+  for (const std::string& path : paths) walker.given(path, true);
+  for (const std::string& path : listed) walker.given(path, false);
   return result;
 }
 

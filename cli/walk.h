@@ -27,7 +27,10 @@ struct WalkResult {
 // Folders are walked recursively, their entries in byte order of their
 // names; hidden folders (".git") are skipped unless named, links to folders
 // are not followed, and only files whose extension is in `extensions` (ASCII
-// case ignored) are taken.  A file named in `paths` is always taken.
-WalkResult walk(const std::vector<std::string>& paths, const std::vector<std::string>& extensions);
+// case ignored) are taken.  A file named in `paths` is always taken; a file
+// in `listed` (read from --files-from) only with one of the extensions, so
+// that the list of every file of a repository can be given.
+WalkResult walk(const std::vector<std::string>& paths, const std::vector<std::string>& listed,
+                const std::vector<std::string>& extensions);
 
 }  // namespace talpo::cli

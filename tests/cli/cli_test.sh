@@ -98,13 +98,16 @@ EOF
   [[ $out == "bad.rexx:"* ]] || fail "the other files were not reported: $out"
   run --format json missing.rexx clean.rexx
   [[ $out == *'"path": "clean.rexx"'* && $out == *'"path": "missing.rexx"'* ]] || fail "json lacks a file: $out"
-  # --files-from, from a file and from standard input; blank lines ignored.
-  printf 'bad.rexx\n\nclean.rexx\n' >list
+  # --files-from, from a file and from standard input; blank lines ignored,
+  # and listed files without a REXX extension skipped, present or not.
+  printf 'bad.rexx\n\nclean.rexx\nlist\ngone.txt\n' >list
   run --files-from list
   expect_rc 1 "--files-from list"
   [ "$(grep -c . <<<"$out")" = 1 ] || fail "--files-from list: $out"
   out=$(printf 'clean.rexx\r\nbad.rexx\n' | "$bin" --quiet --files-from - 2>&1)
   [[ $out == "bad.rexx:"*"[TALPO3024]" ]] || fail "--files-from -: $out"
+  out=$(printf 'clean.rexx\ngone.rexx\n' | "$bin" --quiet --files-from - 2>&1)
+  [[ $out == *"gone.rexx: No such file or directory"* ]] || fail "--files-from, missing file: $out"
   # --ext replaces the list of extensions taken in folders (case ignored).
   mkdir -p tree && printf '/* cmd */\nif a\n' >tree/prog.CMD && cp bad.rexx tree/
   run --quiet --ext .cmd,rx tree
