@@ -16,15 +16,37 @@ std::string heading(const Explanation& explanation) {
   return message_code(explanation.number) + " \xE2\x80\x94 " + explanation.title;
 }
 
-// A line of Markdown prose for the terminal: bold and code marks dropped.
+// A line of Markdown prose for the terminal: bold marks dropped, words
+// wrapped at 79 columns (a list item's lines indented under its text).
 std::string plain(std::string_view line) {
+  constexpr std::size_t kWidth = 79;
+  const std::string_view indent = line.starts_with("- ") ? "  " : "";
   std::string out;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line.compare(i, 2, "**") == 0) {
-      ++i;
-    } else if (line[i] != '`') {
-      out += line[i];
+  std::size_t column = 0;  // characters on the current output line
+  while (!line.empty()) {
+    const std::size_t blank = line.find(' ');
+    std::string_view word = line.substr(0, blank);
+    line.remove_prefix(blank == std::string_view::npos ? line.size() : blank + 1);
+    std::string bare;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (word.compare(i, 2, "**") == 0) {
+        ++i;
+      } else {
+        bare += word[i];
+      }
     }
+    std::size_t width = 0;  // UTF-8 continuation bytes take no column
+    for (unsigned char c : bare) width += (c & 0xC0) != 0x80;
+    if (column > 0 && column + 1 + width > kWidth) {
+      out += "\n";
+      out += indent;
+      column = indent.size();
+    } else if (column > 0) {
+      out += ' ';
+      ++column;
+    }
+    out += bare;
+    column += width;
   }
   return out;
 }
@@ -72,8 +94,13 @@ std::string render_text(const Explanation& explanation) {
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     if (line.starts_with("```")) {
       in_block = !in_block;
+      if (line == "```message") out += "Message:\n";
       if (line == "```rexx wrong" || line == "```sh wrong") out += "Wrong:\n";
       if (line == "```rexx right" || line == "```sh right") out += "Right:\n";
+      continue;
+    }
+    if (line == "**Example:**") {  // the Wrong: and Right: labels follow
+      if (rest.starts_with("\n")) rest.remove_prefix(1);
       continue;
     }
     if (in_block) {

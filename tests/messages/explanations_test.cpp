@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -129,7 +130,15 @@ TEST(Explanations, TextRenderingHasNoMarkdownMarks) {
   EXPECT_EQ(text.find("**"), std::string::npos);
   EXPECT_EQ(text.find("```"), std::string::npos);
   EXPECT_NE(text.find("\nMeaning: "), std::string::npos);
-  EXPECT_NE(text.find("Wrong:\n    /* THEN forgotten */\n"), std::string::npos);
+  EXPECT_NE(text.find("Message:\n    THEN expected\n"), std::string::npos);
+  EXPECT_NE(text.find("\n\nWrong:\n    /* THEN forgotten */\n"), std::string::npos);
+  std::size_t longest = 0;
+  for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+    end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    longest = std::max(longest, end - at);
+  }
+  EXPECT_LE(longest, 80u) << "prose is wrapped for a terminal";
   EXPECT_NE(text.find("Reported at: 4:3\n"), std::string::npos);
 
   const std::string markdown = render_markdown(*explanation);
