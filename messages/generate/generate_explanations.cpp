@@ -34,9 +34,10 @@ struct Entry {
   int heading_line = 0;
 };
 
+// A place in the page that breaks its layout; main names the file.
 struct Fault : std::runtime_error {
   Fault(int line, const std::string& what)
-      : std::runtime_error("docs/messages.md:" + std::to_string(line) + ": " + what) {}
+      : std::runtime_error(std::to_string(line) + ": " + what) {}
 };
 
 const std::string kHeading = "### TALPO";
@@ -72,6 +73,8 @@ std::string literal(const std::string& s) {
       out += static_cast<char>(c);
     }
   }
+  const std::string empty_tail = "\"\n    \"";  // a text ending in a line end
+  if (out.ends_with(empty_tail)) out.resize(out.size() - empty_tail.size());
   return out + "\"";
 }
 
@@ -240,7 +243,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   } catch (const Fault& fault) {
-    std::cerr << fault.what() << "\n";
+    std::cerr << argv[1] << ":" << fault.what() << "\n";
     return 1;
   }
   return 0;
