@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "driver/run.h"
+#include "engine/run.h"
 #include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
 
