@@ -25,10 +25,8 @@ install(TARGETS ${talpo_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} CO
 # --- Manual pages, from scdoc sources ---------------------------------------
 find_program(TALPO_SCDOC scdoc)
 find_program(TALPO_GZIP gzip)
-set(talpo_man_pages talpo)
-if(TARGET talpo-check)
-  list(APPEND talpo_man_pages talpo-check)
-endif()
+# Every page is built (and tested); a page is installed with its program.
+set(talpo_man_pages talpo talpo-check)
 if(TALPO_SCDOC AND TALPO_GZIP)
   set(talpo_man_outputs)
   foreach(page ${talpo_man_pages})
@@ -43,7 +41,9 @@ if(TALPO_SCDOC AND TALPO_GZIP)
       COMMENT "Manual page ${page}(1)"
       VERBATIM)
     list(APPEND talpo_man_outputs ${roff} ${roff}.gz)
-    install(FILES ${roff}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tool)
+    if(TARGET ${page})
+      install(FILES ${roff}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tool)
+    endif()
   endforeach()
   add_custom_target(talpo_man ALL DEPENDS ${talpo_man_outputs})
 else()

@@ -7,7 +7,7 @@ _talpo_check() {
   ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
   # Bash splits "--format=js" into "--format", "=" and "js".
   if [[ $cur == = ]]; then
-    cur= prev=${COMP_WORDS[COMP_CWORD - 1]}
+    cur='' prev=${COMP_WORDS[COMP_CWORD - 1]}
   elif [[ $prev == = ]] && ((COMP_CWORD > 1)); then
     prev=${COMP_WORDS[COMP_CWORD - 2]}
   fi

@@ -3,6 +3,7 @@
 # --format and --dialect, and file names.
 # Usage: completion_test.sh COMPLETION_SCRIPT
 set -uo pipefail
+# shellcheck source=/dev/null
 source "$1"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -50,16 +50,19 @@ done
 
 # The programs, run from the extracted package.
 cd "$source/examples"
-"$root/usr/bin/talpo" -a- greeting.rexx >"$scratch/out.txt" && grep -q 'End of File' "$scratch/out.txt" ||
+if ! "$root/usr/bin/talpo" -a- greeting.rexx >"$scratch/out.txt" ||
+  ! grep -q 'End of File' "$scratch/out.txt"; then
   fail "the packaged talpo failed on greeting.rexx: $(cat "$scratch/out.txt")"
+fi
 if [[ " $* " == *" talpo-check "* ]]; then
   "$root/usr/bin/talpo-check" --quiet greeting.rexx || fail "packaged talpo-check: greeting.rexx is not clean"
   set +e
   "$root/usr/bin/talpo-check" --quiet bad_missing_then.rexx >"$scratch/out.txt"
   code=$?
   set -e
-  [[ $code == 1 ]] && grep -q '^bad_missing_then.rexx:[0-9]*:[0-9]*: error: ' "$scratch/out.txt" ||
+  if [[ $code != 1 ]] || ! grep -q '^bad_missing_then.rexx:[0-9]*:[0-9]*: error: ' "$scratch/out.txt"; then
     fail "packaged talpo-check on bad_missing_then.rexx: exit $code, $(cat "$scratch/out.txt")"
+  fi
   "$root/usr/bin/talpo-check" --version | grep -qF "$version" || fail "talpo-check --version does not print $version"
 fi
 exit $status

@@ -15,7 +15,7 @@ int main() {
               broken.message_number, static_cast<long long>(broken.position.line),
               static_cast<int>(broken.position.column));
   const bool right = clean.outcome == talpo::Outcome::complete &&
-                     broken.outcome == talpo::Outcome::syntax_error &&
-                     broken.message_number != 0 && broken.position.line > 0;
+                     broken.outcome == talpo::Outcome::syntax_error && broken.message_number != 0 &&
+                     broken.position.line > 0;
   return right ? 0 : 1;
 }
