@@ -1,6 +1,8 @@
 # The Debian packages, made by `cpack -G DEB` in the release build:
-# talpo_<version>_amd64.deb (the programs, component "tool") and
-# talpo-dev_<version>_amd64.deb (the library, component "dev").
+# talpo_<version>_amd64.deb (the programs: install components "tool" and
+# "tool_deb") and talpo-dev_<version>_amd64.deb (the library: "dev" and
+# "dev_deb").  The *_deb components hold what only a package needs, so that
+# `cmake --install` leaves them out.
 set(CPACK_PACKAGE_NAME talpo)
 set(CPACK_PACKAGE_VENDOR "The TALPO developers")
 set(CPACK_PACKAGE_CONTACT "${TALPO_MAINTAINER}")
@@ -11,7 +13,8 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL tool dev)
+set(CPACK_COMPONENTS_ALL tool tool_deb dev dev_deb)
+set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TALPO_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
@@ -44,8 +47,7 @@ package holds its checker as a static library, the C++ header
 link the target talpo::core to check programs held in files or in memory.")
 
 # Each package carries its copyright file and changelog (changelog.gz: the
-# version has no Debian revision, so the packages are native); the changelog
-# lives in the packages only, so the source install leaves it out.
+# version has no Debian revision, so the packages are native).
 configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
 execute_process(COMMAND gzip -n -9 -f ${PROJECT_BINARY_DIR}/packaging/changelog)
 foreach(component tool dev)
@@ -53,12 +55,16 @@ foreach(component tool dev)
   set(package ${CPACK_DEBIAN_${upper}_PACKAGE_NAME})
   install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
-          RENAME changelog.gz COMPONENT ${component} EXCLUDE_FROM_ALL)
+          RENAME changelog.gz COMPONENT ${component}_deb EXCLUDE_FROM_ALL)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/talpo-dev COMPONENT dev EXCLUDE_FROM_ALL)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/talpo-dev COMPONENT dev_deb EXCLUDE_FROM_ALL)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/talpo.lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME talpo
-        COMPONENT tool EXCLUDE_FROM_ALL)
+        COMPONENT tool_deb EXCLUDE_FROM_ALL)
 
 include(CPack)
+cpack_add_component(tool GROUP tool)
+cpack_add_component(tool_deb GROUP tool)
+cpack_add_component(dev GROUP dev)
+cpack_add_component(dev_deb GROUP dev)
