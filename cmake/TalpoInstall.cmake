@@ -25,8 +25,15 @@ install(TARGETS ${talpo_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} CO
 # --- Manual pages, from scdoc sources ---------------------------------------
 find_program(TALPO_SCDOC scdoc)
 find_program(TALPO_GZIP gzip)
-# Every page is built (and tested); a page is installed with its program.
-set(talpo_man_pages talpo talpo-check)
+# Every page in docs/man is built (and tested); a page is installed with its
+# program.
+file(GLOB talpo_man_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/man/*.1.scd)
+set(talpo_man_pages)
+foreach(source ${talpo_man_sources})
+  get_filename_component(page ${source} NAME)
+  string(REGEX REPLACE "\\.1\\.scd$" "" page ${page})
+  list(APPEND talpo_man_pages ${page})
+endforeach()
 if(TALPO_SCDOC AND TALPO_GZIP)
   set(talpo_man_outputs)
   foreach(page ${talpo_man_pages})

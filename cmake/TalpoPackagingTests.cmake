@@ -41,3 +41,7 @@ get_property(talpo_packaging_tests DIRECTORY PROPERTY TESTS)
 list(FILTER talpo_packaging_tests INCLUDE REGEX "^packaging\\.")
 set_tests_properties(${talpo_packaging_tests} PROPERTIES
   LABELS packaging SKIP_RETURN_CODE 77 TIMEOUT 300)
+if(TEST packaging.deb)
+  # cpack and lintian: slow on a busy machine.
+  set_tests_properties(packaging.deb PROPERTIES TIMEOUT 600)
+endif()

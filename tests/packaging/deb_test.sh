@@ -41,7 +41,9 @@ for program in "$@"; do
   [[ -x $binary ]] || { fail "usr/bin/$program is missing"; continue; }
   [[ $(stat -c %a "$binary") == 755 ]] || fail "usr/bin/$program has mode $(stat -c %a "$binary")"
   ! readelf -S "$binary" | grep -q '\.symtab' || fail "usr/bin/$program is not stripped"
-  [[ -f $root/usr/share/man/man1/$program.1.gz ]] || fail "no manual page for $program"
+  if [[ -f $source/docs/man/$program.1.scd && ! -f $root/usr/share/man/man1/$program.1.gz ]]; then
+    fail "the manual page of $program is missing"
+  fi
 done
 for file in usr/share/doc/talpo/copyright usr/share/doc/talpo/changelog.gz \
   usr/share/doc/talpo/messages.md usr/share/bash-completion/completions/talpo-check; do

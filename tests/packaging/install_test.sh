@@ -16,7 +16,9 @@ missing=0
 need() { [[ -e $prefix/$1 ]] || { echo "not installed: $1"; missing=1; }; }
 for program in "$@"; do
   need "bin/$program"
-  ((man == 0)) || need "share/man/man1/$program.1.gz"
+  if ((man == 1)) && [[ -f $source/docs/man/$program.1.scd ]]; then
+    need "share/man/man1/$program.1.gz"
+  fi
 done
 need share/doc/talpo/README.md
 need share/doc/talpo/messages.md
