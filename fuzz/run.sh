@@ -20,3 +20,9 @@ for target in check_fuzzer check_after_comment_fuzzer; do
   (cd "$work" && "$OLDPWD/build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 "$work/$target" "$work/seeds")
 done
+
+# The language server's message reader, seeded with framed sessions.
+mkdir -p "$work/lsp_reader_fuzzer"
+echo "fuzzing lsp_reader_fuzzer for ${seconds}s"
+(cd "$work" && "$OLDPWD/build/fuzz/fuzz/lsp_reader_fuzzer" -max_total_time="$seconds" -timeout=10 \
+  -rss_limit_mb=2048 -print_final_stats=1 "$work/lsp_reader_fuzzer" "$OLDPWD/fuzz/lsp_seeds")
