@@ -32,27 +32,25 @@ bool same_word(std::string_view a, std::string_view b) {
          });
 }
 
-// Splits the text into tokens, skipping blanks and comments (which nest).
-// A clause ends at ";", at a label's colon, and at a line end unless the
-// line's last token is a comma.
-std::vector<Token> tokenize(std::string_view text) {
-  std::vector<Token> tokens;
+// Hands each token of the text to `visit`, skipping blanks and comments
+// (which nest).  A clause ends at ";", at a label's colon, and at a line end
+// unless the line's last token is a comma.
+template <typename Visit>
+void tokenize(std::string_view text, Visit visit) {
   int64_t line = 0;
   std::size_t line_start = 0;
   bool clause_start = true;
   bool instruction_start = true;
+  bool continued = false;        // the last token was a comma
+  bool label_candidate = false;  // the last token was a symbol at a clause start
+  std::size_t previous_end = 0;  // where the last token ended
   std::size_t at = 0;
-  auto new_line = [&](std::size_t newline) {
-    ++line;
-    line_start = newline + 1;
-  };
   while (at < text.size()) {
     const char c = text[at];
     if (c == '\n') {
-      if (tokens.empty() || text[tokens.back().begin] != ',' || tokens.back().kind != Kind::other) {
-        clause_start = instruction_start = true;
-      }
-      new_line(at);
+      if (!continued) clause_start = instruction_start = true;
+      ++line;
+      line_start = at + 1;
       ++at;
       continue;
     }
@@ -70,7 +68,10 @@ std::vector<Token> tokenize(std::string_view text) {
           at += 2;
           if (--depth == 0) break;
         } else {
-          if (text[at] == '\n') new_line(at);
+          if (text[at] == '\n') {
+            ++line;
+            line_start = at + 1;
+          }
           ++at;
         }
       }
@@ -98,37 +99,39 @@ std::vector<Token> tokenize(std::string_view text) {
       while (end < text.size() && is_symbol_byte(text[end])) ++end;
       token.end = end;
     }
-    tokens.push_back(token);
+    visit(token);
+    const bool label_colon = c == ':' && label_candidate && previous_end == at;
     at = token.end;
-    const std::string_view word = text.substr(token.begin, token.end - token.begin);
+    previous_end = token.end;
+    continued = c == ',';
+    label_candidate = token.kind == Kind::symbol && token.clause_start;
     clause_start = instruction_start = false;
-    if (token.kind == Kind::other && (c == ';' || (c == ':' && tokens.size() >= 2 &&
-                                                   tokens[tokens.size() - 2].kind == Kind::symbol &&
-                                                   tokens[tokens.size() - 2].clause_start))) {
+    if (token.kind == Kind::other && (c == ';' || label_colon)) {
       clause_start = instruction_start = true;
-    } else if (token.kind == Kind::symbol && (same_word(word, "THEN") || same_word(word, "ELSE") ||
-                                              same_word(word, "OTHERWISE"))) {
-      instruction_start = true;
+    } else if (token.kind == Kind::symbol) {
+      const std::string_view word = text.substr(token.begin, token.end - token.begin);
+      instruction_start =
+          same_word(word, "THEN") || same_word(word, "ELSE") || same_word(word, "OTHERWISE");
     }
   }
-  return tokens;
 }
 
 std::string_view word_of(std::string_view text, const Token& token) {
   return text.substr(token.begin, token.end - token.begin);
 }
 
-std::vector<Label> labels_of(std::string_view text, const std::vector<Token>& tokens) {
+std::vector<Label> labels_of(std::string_view text) {
   std::vector<Label> labels;
-  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
-    const Token& name = tokens[i];
-    const Token& colon = tokens[i + 1];
-    if (name.kind == Kind::symbol && name.clause_start && colon.kind == Kind::other &&
-        text[colon.begin] == ':' && colon.begin == name.end) {
-      labels.push_back({std::string(word_of(text, name)), name.line, name.column,
-                        name.column + (name.end - name.begin)});
+  std::optional<Token> candidate;  // a symbol at a clause start, right before
+  tokenize(text, [&](const Token& token) {
+    if (candidate && token.kind == Kind::other && text[token.begin] == ':' &&
+        token.begin == candidate->end) {
+      labels.push_back({std::string(word_of(text, *candidate)), candidate->line, candidate->column,
+                        candidate->column + (candidate->end - candidate->begin)});
     }
-  }
+    candidate.reset();
+    if (token.kind == Kind::symbol && token.clause_start) candidate = token;
+  });
   return labels;
 }
 
@@ -162,11 +165,12 @@ bool names_routine(std::string_view text, const std::vector<Token>& tokens, std:
 }  // namespace
 
 std::vector<Label> find_labels(std::string_view text) {
-  return labels_of(text, tokenize(text));
+  return labels_of(text);
 }
 
 std::optional<Label> find_definition(std::string_view text, int64_t line, std::size_t column) {
-  const std::vector<Token> tokens = tokenize(text);
+  std::vector<Token> tokens;
+  tokenize(text, [&](const Token& token) { tokens.push_back(token); });
   const auto under = std::find_if(tokens.begin(), tokens.end(), [&](const Token& token) {
     return token.line == line && token.column <= column &&
            column < token.column + (token.end - token.begin);
@@ -176,7 +180,7 @@ std::optional<Label> find_definition(std::string_view text, int64_t line, std::s
     return std::nullopt;
   }
   const std::string_view name = word_of(text, *under);
-  for (const Label& label : labels_of(text, tokens)) {
+  for (const Label& label : labels_of(text)) {
     if (same_word(label.name, name)) return label;
   }
   return std::nullopt;

@@ -1,6 +1,9 @@
 // Protocol methods over the features.
 #include "lsp/server.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "lsp/hover_text.h"
 #include "lsp/labels.h"
 
@@ -21,11 +24,17 @@ Json to_json(const Range& range) {
   return {{"start", to_json(range.start)}, {"end", to_json(range.end)}};
 }
 
+// A line or character: a non-negative integer, which JSON parsing gives as
+// unsigned; floats and negative numbers are refused.  Huge values clamp.
+int64_t coordinate(const Json& json) {
+  if (!json.is_number_unsigned()) {
+    throw RpcError{rpc::kInvalidParams, "a position needs non-negative integers"};
+  }
+  return static_cast<int64_t>(std::min<uint64_t>(json.get<uint64_t>(), INT32_MAX));
+}
+
 Position position_from(const Json& json) {
-  const int64_t line = json.at("line").get<int64_t>();
-  const int64_t character = json.at("character").get<int64_t>();
-  if (line < 0 || character < 0) throw RpcError{rpc::kInvalidParams, "negative position"};
-  return {line, character};
+  return {coordinate(json.at("line")), coordinate(json.at("character"))};
 }
 
 Range range_from(const Json& json) {

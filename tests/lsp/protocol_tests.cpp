@@ -248,6 +248,10 @@ TEST(Protocol, ScriptedSession) {
   EXPECT_EQ(server.reply()->at("error").at("code"), -32602);
   server.request(10, "textDocument/hover", {{"textDocument", 42}, {"position", at(0, 0)}});
   EXPECT_EQ(server.reply()->at("error").at("code"), -32602);
+  server.request(
+      12, "textDocument/definition",
+      {{"textDocument", text_document()}, {"position", {{"line", 1.5}, {"character", -1}}}});
+  EXPECT_EQ(server.reply()->at("error").at("code"), -32602);
   server.notify("$/cancelRequest", {{"id", 10}});
   server.notify("$/someNotification", Json::object());
   server.notify("workspace/didChangeConfiguration", {{"settings", {{"dialect", "classic"}}}});
