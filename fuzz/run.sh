@@ -28,6 +28,14 @@ for target in check_fuzzer check_after_comment_fuzzer; do
     "$out/$target/corpus" "$out/seeds" || status=$?
 done
 
+# The language server's message reader, seeded with framed sessions.
+target=lsp_reader_fuzzer
+mkdir -p "$out/$target/corpus" "$out/$target/crashes"
+echo "fuzzing $target for ${seconds}s"
+build/fuzz/fuzz/$target -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 -artifact_prefix="$out/$target/crashes/" \
+  "$out/$target/corpus" fuzz/lsp_seeds || status=$?
+
 echo "fuzz artifacts (crash inputs, grown corpus): $out"
 find "$out" -path '*/crashes/*' -type f -printf '  crash input: %p\n'
 exit "$status"
