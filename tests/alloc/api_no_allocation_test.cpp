@@ -1,47 +1,26 @@
 // The library's checks allocate nothing: the Checker allocates its run once,
 // and neither a file check nor a memory check allocates after that, clean
-// or failing.  Its own binary, for its own replacement of operator new.
+// or failing.  Allocations are counted at the allocator
+// (alloc/allocation_counter), so a malloc in the read path is seen too.
 #include <gtest/gtest.h>
 #include <talpo/check.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <new>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// The replacements pair malloc with free themselves; GCC cannot see that
-// through the inlined replacement and warns of a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* block) noexcept {
-  std::free(block);
-}
-void operator delete[](void* block) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-  std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-  std::free(block);
-}
+#include "alloc/allocation_counter.h"
 
 namespace talpo {
 namespace {
+
+namespace fs = std::filesystem;
+using testing::allocations_so_far;
 
 std::string read_file(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -50,38 +29,72 @@ std::string read_file(const std::string& path) {
   return contents.str();
 }
 
-struct Program {
-  const char* name;  // under examples/
-  Outcome outcome;
-};
-
-// Clean programs and failing ones of each kind the examples hold.
-constexpr Program kPrograms[] = {
-    {"greeting.rexx", Outcome::complete},         {"wordfreq.rexx", Outcome::complete},
-    {"bad_end_name.rexx", Outcome::syntax_error}, {"bad_missing_then.rexx", Outcome::syntax_error},
-    {"bad_string.rexx", Outcome::lexical_error},  {"bad_unclosed_do.rexx", Outcome::syntax_error},
-};
-
-TEST(ApiNoAllocation, ChecksOfFilesAndMemoryAllocateNothing) {
-  Checker checker;
-  for (const Program& program : kPrograms) {
-    SCOPED_TRACE(program.name);
-    const std::string path = std::string(TALPO_SOURCE_DIR "/examples/") + program.name;
-    const std::string bytes = read_file(path);
-    ASSERT_FALSE(bytes.empty());
-    long before = allocations.load();
-    const CheckResult from_file = checker.check_file(path.c_str());
-    const CheckResult from_memory = checker.check_memory(program.name, bytes);
-    EXPECT_EQ(allocations.load() - before, 0);
-    EXPECT_EQ(from_file.outcome, program.outcome);
-    EXPECT_EQ(from_memory.outcome, program.outcome);
+std::vector<std::string> rexx_files(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".rexx") files.push_back(entry.path().string());
   }
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
-TEST(ApiNoAllocation, TheCounterSeesAllocations) {
-  long before = allocations.load();
+struct Tally {
+  int complete = 0;
+  int failing = 0;
+};
+
+// Checks every file of `folder` from its path and from memory, one Checker
+// for all, and counts the clean and the failing files.
+Tally check_folder_without_allocating(const std::string& folder) {
+  Checker checker;
+  Tally tally;
+  for (const std::string& path : rexx_files(folder)) {
+    SCOPED_TRACE(path);
+    const std::string bytes = read_file(path);
+    const long before = allocations_so_far();
+    const CheckResult from_file = checker.check_file(path.c_str());
+    const CheckResult from_memory = checker.check_memory(path, bytes);
+    EXPECT_EQ(allocations_so_far() - before, 0);
+    EXPECT_EQ(from_file.outcome, from_memory.outcome);
+    (from_file.outcome == Outcome::complete ? tally.complete : tally.failing) += 1;
+  }
+  return tally;
+}
+
+TEST(ApiNoAllocation, ChecksOfRealisticProgramsAllocateNothing) {
+  const Tally tally = check_folder_without_allocating(TALPO_SOURCE_DIR "/examples");
+  EXPECT_GT(tally.complete, 0);
+  EXPECT_GT(tally.failing, 0);
+}
+
+// The end-to-end cases stop with every kind of error: lexical, statement
+// grammar, action routines, the end of the file and the machines' limits.
+TEST(ApiNoAllocation, ChecksThatStopWithAnErrorAllocateNothing) {
+  EXPECT_GT(check_folder_without_allocating(TALPO_SOURCE_DIR "/tests/e2e/cases").failing, 150);
+}
+
+TEST(ApiNoAllocation, AnUnreadableFileAllocatesNothing) {
+  Checker checker;
+  const long before = allocations_so_far();
+  const CheckResult result = checker.check_file("/nonexistent/talpo/prog.rexx");
+  EXPECT_EQ(allocations_so_far() - before, 0);
+  EXPECT_EQ(result.outcome, Outcome::unreadable);
+}
+
+TEST(ApiNoAllocation, TheCounterSeesEveryAllocator) {
+  // Called through volatile pointers so that the compiler cannot drop the
+  // allocations as unused.
+  void* (*volatile allocate)(std::size_t) = std::malloc;
+  void* (*volatile allocate_zeroed)(std::size_t, std::size_t) = std::calloc;
+  void* (*volatile reallocate)(void*, std::size_t) = std::realloc;
+  void (*volatile release)(void*) = std::free;
+  const long before = allocations_so_far();
+  void* block = allocate(16);
+  block = reallocate(block, 4096);
+  release(block);
+  release(allocate_zeroed(4, 4));
   auto probe = std::make_unique<int>(7);
-  EXPECT_EQ(allocations.load() - before, 1);
+  EXPECT_EQ(allocations_so_far() - before, 4);
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 // A whole check allocates nothing, whether it completes or stops with an
-// error.  Allocations are counted at the allocator, so a malloc anywhere in
-// the check is seen, not only operator new: this binary interposes malloc,
-// calloc, realloc and free over the C library's own, and under the address
-// sanitizer (which owns the allocator) installs the sanitizer's hooks instead.
+// error.  Allocations are counted at the allocator (alloc/allocation_counter),
+// so a malloc anywhere in the check is seen, not only operator new.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
@@ -14,72 +11,24 @@
 #include <string>
 #include <vector>
 
+#include "alloc/allocation_counter.h"
 #include "driver/driver.h"
 #include "engine/run.h"
-
-namespace {
-std::atomic<long> allocations{0};
-
-void count_allocation() {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-}
-}  // namespace
-
-#if defined(__SANITIZE_ADDRESS__)
-
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*,
-                                                                  std::size_t),
-                                                         void (*)(const volatile void*));
-
-namespace {
-void on_malloc(const volatile void*, std::size_t) {
-  count_allocation();
-}
-void on_free(const volatile void*) {}
-[[maybe_unused]] const int hooks_installed =
-    __sanitizer_install_malloc_and_free_hooks(on_malloc, on_free);
-}  // namespace
-
-#else
-
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* block, std::size_t size);
-void __libc_free(void* block);
-
-void* malloc(std::size_t size) {
-  count_allocation();
-  return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size) {
-  count_allocation();
-  return __libc_calloc(count, size);
-}
-void* realloc(void* block, std::size_t size) {
-  count_allocation();
-  return __libc_realloc(block, size);
-}
-void free(void* block) {
-  __libc_free(block);
-}
-}
-
-#endif
 
 namespace talpo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::allocations_so_far;
 
 long allocations_during_check(const std::string& path, int& status) {
   NullConsole console;
   SilentSpeaker speaker;
   auto run = std::make_unique<Run>(console, speaker);
   run->source_name = path.c_str();
-  long before = allocations.load();
+  long before = allocations_so_far();
   status = run_check(*run);
-  return allocations.load() - before;
+  return allocations_so_far() - before;
 }
 
 std::vector<std::string> rexx_files(const std::string& folder) {
@@ -126,14 +75,14 @@ TEST(NoAllocation, TheCounterSeesEveryAllocator) {
   void* (*volatile allocate_zeroed)(std::size_t, std::size_t) = std::calloc;
   void* (*volatile reallocate)(void*, std::size_t) = std::realloc;
   void (*volatile release)(void*) = std::free;
-  const long before = allocations.load();
+  const long before = allocations_so_far();
   void* block = allocate(16);
   block = reallocate(block, 4096);
   release(block);
   release(allocate_zeroed(4, 4));
   release(allocate_zeroed(1, 1));
   auto probe = std::make_unique<int>(7);
-  EXPECT_EQ(allocations.load() - before, 5);
+  EXPECT_EQ(allocations_so_far() - before, 5);
 }
 
 }  // namespace
