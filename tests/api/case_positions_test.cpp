@@ -1,14 +1,15 @@
-// The places of the end-to-end cases, through the library: a case whose
-// first-line expectation holds "at LINE:COLUMN" must stop there, with its
-// message.  Cases that give only a line are left to the classic command's
-// runner.
+// The places of the end-to-end cases, through the library: every case that
+// ends with a finding states "at LINE:COLUMN" in its first-line expectation
+// and must stop there, with its message.  A complete case needs no column.
 #include <gtest/gtest.h>
 #include <talpo/check.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,17 +29,19 @@ PlacedExpectation parse(const std::string& first_line) {
   PlacedExpectation expectation;
   std::smatch match;
   static const std::regex kPlace(R"(\bat (\d+):(\d+)\b)");
-  if (!std::regex_search(first_line, match, kPlace)) return expectation;
-  expectation.placed = true;
-  expectation.line = std::stoll(match[1]);
-  expectation.column = std::stoi(match[2]);
+  if (std::regex_search(first_line, match, kPlace)) {
+    expectation.placed = true;
+    expectation.line = std::stoll(match[1]);
+    expectation.column = std::stoi(match[2]);
+  }
   static const std::regex kNumber(R"(expect: (complete|\d+))");
-  static const std::regex kText(R"re(expect-text: "([^"]*)")re");
+  static const std::regex kText(R"re(expect-text: "((?:[^"\\]|\\.)*)")re");
   if (std::regex_search(first_line, match, kNumber)) {
     expectation.complete = match[1] == "complete";
     if (!expectation.complete) expectation.number = std::stoi(match[1]);
   } else if (std::regex_search(first_line, match, kText)) {
-    expectation.text = match[1];
+    std::istringstream quoted(match[0].str().substr(std::string("expect-text: ").size()));
+    quoted >> std::quoted(expectation.text);  // as the classic runner reads it
   }
   return expectation;
 }
@@ -55,20 +58,20 @@ std::vector<std::filesystem::path> case_files() {
   return files;
 }
 
-TEST(CasePositions, PlacedCasesStopWhereTheySay) {
+TEST(CasePositions, CasesStopWhereTheySay) {
   Checker checker;
   for (const std::filesystem::path& file : case_files()) {
     std::ifstream in(file);
     std::string first_line;
     std::getline(in, first_line);
     const PlacedExpectation expected = parse(first_line);
-    if (!expected.placed) continue;
     SCOPED_TRACE(file.string() + ": " + first_line);
     const CheckResult result = checker.check_file(file.c_str());
     if (expected.complete) {
       EXPECT_EQ(result.outcome, Outcome::complete);
       continue;
     }
+    EXPECT_TRUE(expected.placed) << "a case with a finding must say where: at LINE:COLUMN";
     if (expected.number >= 0) {
       EXPECT_EQ(result.message_number, expected.number);
     } else {
@@ -89,7 +92,10 @@ TEST(CasePositions, ReadsThePlaceFromTheExpectation) {
       parse(R"x(/* expect-text: "TALPO error: x(50)" at 50:3 exit 1 */)x");
   EXPECT_EQ(text.text, "TALPO error: x(50)");
   EXPECT_EQ(text.column, 3);
-  EXPECT_FALSE(parse("/* expect: 3021 at 2 */").placed);
+  EXPECT_EQ(parse(R"x(/* expect-text: "Unmatched \"" at 2:5 exit 1 */)x").text, "Unmatched \"");
+  const PlacedExpectation unplaced = parse("/* expect: 3021 at 2 */");
+  EXPECT_FALSE(unplaced.placed);
+  EXPECT_EQ(unplaced.number, 3021);
 }
 
 }  // namespace

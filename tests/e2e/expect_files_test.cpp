@@ -1,13 +1,19 @@
 // Runs every REXX file under tests/e2e/cases through the real binary.  Each
 // file states its expected result in its first-line comment:
 //   /* expect: complete at 4 */        the check completes; last line shown 4
-//   /* expect: 3021 at 2 */            message 3021 while line 2 is shown
-//   /* expect: 4 at 50 exit 1 */       an explicit exit status
-//   /* expect: 303 at 5 after end of file */
-//                                      the message follows the end-of-file line
-//   /* expect-text: "TALPO error: PL syn stack overflow(50)" at 50 exit 1 */
+//   /* expect: 3021 at 2:7 */          message 3021 at line 2, column 7; line
+//                                      2 is shown
+//   /* expect: 4 at 50:3 exit 1 */     an explicit exit status
+//   /* expect: 303 at 4:8 after end of file */
+//                                      the message follows the end-of-file
+//                                      line; the position is the end of the
+//                                      last line, 4, and the display has gone
+//                                      on to the line after it, 5
+//   /* expect-text: "TALPO error: PL syn stack overflow(50)" at 50:3 exit 1 */
 //                                      a message with an argument, given as it
 //                                      is printed, without its newlines
+// The column is checked through the library (tests/api/case_positions_test);
+// the classic command shows lines only.
 // The output must be the banner, "Processing Source line:", the progress
 // numbers in rising order, then the end-of-file line and/or the message text.
 // Numbered messages take their texts from the tests' own table, never from
@@ -19,6 +25,7 @@
 #include <fstream>
 #include <iomanip>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,7 +76,15 @@ Expectation parse_expectation(const std::string& first_line) {
   } else {
     throw fail();
   }
-  if (!(words >> word) || word != "at" || !(words >> expectation.line)) throw fail();
+  std::string place;
+  if (!(words >> word) || word != "at" || !(words >> place)) throw fail();
+  try {
+    std::size_t digits = 0;
+    expectation.line = std::stoi(place, &digits);
+    if (digits != place.size() && place[digits] != ':') throw fail();
+  } catch (const std::logic_error&) {
+    throw fail();
+  }
   bool explicit_status = false;
   while (words >> word) {
     if (word == "after") {
@@ -84,7 +99,31 @@ Expectation parse_expectation(const std::string& first_line) {
     }
   }
   if (!explicit_status) expectation.status = default_status(expectation.message);
+  if (expectation.after_end_of_file) ++expectation.line;
   return expectation;
+}
+
+TEST(ParseExpectation, ReadsTheShownLineFromThePlace) {
+  struct Case {
+    const char* first_line;
+    int line;  // the line the display shows last; 0: refused
+  } cases[] = {
+      {"/* expect: complete at 4 */", 4},
+      {"/* expect: 3021 at 2:7 */", 2},
+      {"/* expect: 303 at 4:8 after end of file */", 5},
+      {"/* expect: 4 at 50:3 exit 1 */", 50},
+      {"/* expect: 3021 at 2x */", 0},
+      {"/* expect: 3021 at :7 */", 0},
+      {"/* expect: 3021 */", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first_line);
+    if (c.line == 0) {
+      EXPECT_THROW(parse_expectation(c.first_line), std::runtime_error);
+    } else {
+      EXPECT_EQ(parse_expectation(c.first_line).line, c.line);
+    }
+  }
 }
 
 std::string expected_ending(const Expectation& expectation) {

@@ -1,2 +1,2 @@
-/* expect: 3007 at 2 */
+/* expect: 3007 at 2:9 */
 address 5

@@ -1,2 +1,2 @@
-/* expect: 3011 at 2 */
+/* expect: 3011 at 2:19 */
 address cmd 'dir' )

@@ -1,2 +1,2 @@
-/* expect: 4001 at 2 */
+/* expect: 4001 at 2:13 */
 address (env) x

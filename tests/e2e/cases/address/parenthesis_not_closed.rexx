@@ -1,2 +1,2 @@
-/* expect: 3010 at 2 */
+/* expect: 3010 at 2:13 */
 address (env

@@ -1,2 +1,2 @@
-/* expect: 3011 at 2 */
+/* expect: 3011 at 2:17 */
 address value x )

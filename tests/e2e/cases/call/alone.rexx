@@ -1,2 +1,2 @@
-/* expect: 3013 at 2 */
+/* expect: 3013 at 2:5 */
 call

@@ -1,2 +1,2 @@
-/* expect: 3017 at 2 */
+/* expect: 3017 at 2:10 */
 call f a )

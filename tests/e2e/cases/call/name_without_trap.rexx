@@ -1,2 +1,2 @@
-/* expect: 3020 at 2 */
+/* expect: 3020 at 2:19 */
 call on error name

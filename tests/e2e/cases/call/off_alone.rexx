@@ -1,2 +1,2 @@
-/* expect: 3015 at 2 */
+/* expect: 3015 at 2:9 */
 call off

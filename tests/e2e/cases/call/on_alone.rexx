@@ -1,2 +1,2 @@
-/* expect: 3016 at 2 */
+/* expect: 3016 at 2:8 */
 call on

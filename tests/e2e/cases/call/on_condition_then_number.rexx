@@ -1,2 +1,2 @@
-/* expect: 3020 at 2 */
+/* expect: 3020 at 2:14 */
 call on halt 5

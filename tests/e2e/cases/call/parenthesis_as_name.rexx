@@ -1,2 +1,2 @@
-/* expect: 3014 at 2 */
+/* expect: 3014 at 2:6 */
 call (f)

@@ -1,2 +1,2 @@
-/* expect: 3032 at 2 */
+/* expect: 3032 at 2:1 */
 else say x

@@ -1,2 +1,2 @@
-/* expect: 3031 at 2 */
+/* expect: 3031 at 2:12 */
 do forever x

@@ -1,2 +1,2 @@
-/* expect: 3022 at 2 */
+/* expect: 3022 at 2:10 */
 do i = 1 )

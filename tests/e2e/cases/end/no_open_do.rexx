@@ -1,2 +1,2 @@
-/* expect: 3023 at 2 */
+/* expect: 3023 at 2:1 */
 end

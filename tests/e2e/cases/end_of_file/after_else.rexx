@@ -1,3 +1,3 @@
-/* expect: 3110 at 4 after end of file */
+/* expect: 3110 at 3:5 after end of file */
 if a then nop
 else

@@ -1,2 +1,2 @@
-/* expect: 3024 at 3 after end of file */
+/* expect: 3024 at 2:5 after end of file */
 if a

@@ -1,4 +1,4 @@
-/* expect: 3110 at 5 after end of file */
+/* expect: 3110 at 4:12 after end of file */
 select
   when a then nop
   otherwise

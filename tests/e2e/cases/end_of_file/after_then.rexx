@@ -1,2 +1,2 @@
-/* expect: 3110 at 3 after end of file */
+/* expect: 3110 at 2:10 after end of file */
 if a then

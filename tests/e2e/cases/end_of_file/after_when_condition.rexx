@@ -1,3 +1,3 @@
-/* expect: 3024 at 4 after end of file */
+/* expect: 3024 at 3:9 after end of file */
 select
   when a

@@ -1,3 +1,3 @@
-/* expect: 3110 at 4 after end of file */
+/* expect: 3110 at 3:14 after end of file */
 select
   when a then

@@ -1,2 +1,2 @@
-/* expect: 303 at 3 after end of file */
+/* expect: 303 at 2:3 after end of file */
 do

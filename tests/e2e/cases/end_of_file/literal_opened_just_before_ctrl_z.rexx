@@ -1,2 +1,2 @@
-/* expect-text: "Unmatched '" at 2 exit 1 */
+/* expect-text: "Unmatched '" at 2:5 exit 1 */
 say '

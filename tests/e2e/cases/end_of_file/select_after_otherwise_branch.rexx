@@ -1,4 +1,4 @@
-/* expect: 4018 at 5 after end of file */
+/* expect: 4018 at 4:16 after end of file */
 select
   when a then nop
   otherwise nop

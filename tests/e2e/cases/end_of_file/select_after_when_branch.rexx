@@ -1,3 +1,3 @@
-/* expect: 3027 at 4 after end of file */
+/* expect: 3027 at 3:18 after end of file */
 select
   when a then nop

@@ -1,2 +1,2 @@
-/* expect: 3026 at 3 after end of file */
+/* expect: 3026 at 2:7 after end of file */
 select

@@ -1,3 +1,3 @@
-/* expect: 303 at 4 after end of file */
+/* expect: 303 at 3:8 after end of file */
 if a then do
   say 1

@@ -1,4 +1,4 @@
-/* expect: 303 at 7 after end of file */
+/* expect: 303 at 6:1 after end of file */
 select
   when a then do
     say 1

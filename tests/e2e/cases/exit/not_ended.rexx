@@ -1,2 +1,2 @@
-/* expect: 4003 at 2 */
+/* expect: 4003 at 2:8 */
 exit 1 )

@@ -1,2 +1,2 @@
-/* expect: 3110 at 2 */
+/* expect: 3110 at 2:8 */
 x = a &

@@ -1,2 +1,2 @@
-/* expect: 3010 at 2 */
+/* expect: 3010 at 2:7 */
 x = (a

@@ -1,4 +1,4 @@
-/* expect: 3024 at 5 */
+/* expect: 3024 at 5:1 */
 if a
 
 

@@ -1,2 +1,2 @@
-/* expect: 4006 at 2 */
+/* expect: 4006 at 2:13 */
 interpret x )

@@ -1,4 +1,4 @@
-/* expect: 306 at 3 */
+/* expect: 306 at 3:11 */
 do 3
   iterate x
 end

@@ -1,2 +1,2 @@
-/* expect: 306 at 2 */
+/* expect: 306 at 2:9 */
 iterate i

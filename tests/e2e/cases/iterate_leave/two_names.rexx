@@ -1,4 +1,4 @@
-/* expect: 3021 at 3 */
+/* expect: 3021 at 3:13 */
 do i = 1 to 3
   iterate i j
 end

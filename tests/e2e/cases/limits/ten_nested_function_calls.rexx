@@ -1,3 +1,3 @@
-/* expect: 6 at 3 */
+/* expect: 6 at 3:25 */
 nop
 say f(f(f(f(f(f(f(f(f(f(x))))))))))

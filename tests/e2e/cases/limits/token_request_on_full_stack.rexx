@@ -1,4 +1,4 @@
-/* expect-text: "TALPO error: PL syn stack overflow(50)" at 50 exit 1 */
+/* expect-text: "TALPO error: PL syn stack overflow(50)" at 50:6 exit 1 */
 do
 do
 do

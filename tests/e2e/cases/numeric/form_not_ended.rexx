@@ -1,2 +1,2 @@
-/* expect: 4009 at 2 */
+/* expect: 4009 at 2:16 */
 numeric form x )

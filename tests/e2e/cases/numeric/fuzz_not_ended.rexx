@@ -1,2 +1,2 @@
-/* expect: 4008 at 2 */
+/* expect: 4008 at 2:16 */
 numeric fuzz x )

@@ -1,2 +1,2 @@
-/* expect: 4007 at 2 */
+/* expect: 4007 at 2:9 */
 numeric x

@@ -1,2 +1,2 @@
-/* expect: 4010 at 2 */
+/* expect: 4010 at 2:11 */
 options x )

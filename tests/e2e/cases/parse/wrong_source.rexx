@@ -1,2 +1,2 @@
-/* expect: 4011 at 2 */
+/* expect: 4011 at 2:7 */
 parse x

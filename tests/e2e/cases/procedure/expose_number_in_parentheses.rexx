@@ -1,2 +1,2 @@
-/* expect: 3006 at 2 */
+/* expect: 3006 at 2:19 */
 procedure expose (5)

@@ -1,2 +1,2 @@
-/* expect: 4013 at 2 */
+/* expect: 4013 at 2:11 */
 procedure x

@@ -1,2 +1,2 @@
-/* expect: 4014 at 2 */
+/* expect: 4014 at 2:8 */
 push x )

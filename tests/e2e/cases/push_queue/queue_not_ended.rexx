@@ -1,2 +1,2 @@
-/* expect: 4015 at 2 */
+/* expect: 4015 at 2:9 */
 queue x )

@@ -1,2 +1,2 @@
-/* expect: 4016 at 2 */
+/* expect: 4016 at 2:7 */
 say x )

@@ -1,2 +1,2 @@
-/* expect: 3021 at 2 */
+/* expect: 3021 at 2:8 */
 select x

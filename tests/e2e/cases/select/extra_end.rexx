@@ -1,4 +1,4 @@
-/* expect: 3023 at 5 */
+/* expect: 3023 at 5:1 */
 select
   when a then nop
 end

@@ -1,4 +1,4 @@
-/* expect: 3026 at 3 */
+/* expect: 3026 at 3:3 */
 select
   say x
 end

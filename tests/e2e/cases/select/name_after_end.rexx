@@ -1,4 +1,4 @@
-/* expect: 3021 at 4 */
+/* expect: 3021 at 4:5 */
 select
   when a then nop
 end x

@@ -1,4 +1,4 @@
-/* expect: 3030 at 3 */
+/* expect: 3030 at 3:15 */
 select
   when a then otherwise
 end

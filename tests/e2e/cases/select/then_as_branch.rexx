@@ -1,4 +1,4 @@
-/* expect: 3110 at 3 */
+/* expect: 3110 at 3:15 */
 select
   when a then then say x
 end

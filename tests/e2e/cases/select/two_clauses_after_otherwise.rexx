@@ -1,4 +1,4 @@
-/* expect: 4018 at 5 */
+/* expect: 4018 at 5:3 */
 select
   when a then nop
   otherwise say 1

@@ -1,4 +1,4 @@
-/* expect: 4017 at 3 */
+/* expect: 4017 at 3:22 */
 select
   when a then drop (b) c
 end

@@ -1,2 +1,2 @@
-/* expect: 4019 at 2 */
+/* expect: 4019 at 2:7 */
 signal

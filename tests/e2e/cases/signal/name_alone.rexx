@@ -1,2 +1,2 @@
-/* expect: 4025 at 2 */
+/* expect: 4025 at 2:21 */
 signal on error name

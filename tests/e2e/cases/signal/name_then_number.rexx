@@ -1,2 +1,2 @@
-/* expect: 4025 at 2 */
+/* expect: 4025 at 2:23 */
 signal on syntax name 5

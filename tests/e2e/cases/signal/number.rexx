@@ -1,2 +1,2 @@
-/* expect: 4019 at 2 */
+/* expect: 4019 at 2:8 */
 signal 5

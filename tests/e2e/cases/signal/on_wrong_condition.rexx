@@ -1,2 +1,2 @@
-/* expect: 4022 at 2 */
+/* expect: 4022 at 2:11 */
 signal on x

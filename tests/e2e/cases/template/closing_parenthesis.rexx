@@ -1,2 +1,2 @@
-/* expect: 3012 at 2 */
+/* expect: 3012 at 2:8 */
 pull a )

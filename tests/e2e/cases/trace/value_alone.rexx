@@ -1,2 +1,2 @@
-/* expect: 4102 at 2 */
+/* expect: 4102 at 2:12 */
 trace value

@@ -1,2 +1,2 @@
-/* expect: 4028 at 2 */
+/* expect: 4028 at 2:15 */
 trace value x )

@@ -1,2 +1,2 @@
-/* expect: 3029 at 2 */
+/* expect: 3029 at 2:7 */
 trace x
