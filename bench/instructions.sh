@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Instructions per input byte of a whole check, for TALPO and for the Regina
-# interpreter's syntax check ("regina -c FILE /dev/null"), counted by
-# valgrind's callgrind.  Unlike wall time these counts hardly move between
+# Instructions per input byte of a whole check, for TALPO (and its lexeme
+# scanner's share) and for the Regina interpreter's syntax check
+# ("regina -c FILE /dev/null"), counted by valgrind's callgrind.  Unlike wall time these counts hardly move between
 # machines or with the load on them.  Installs what it needs when missing.
 # Usage: bench/instructions.sh [size in bytes]   (default: 1 MB)
 set -euo pipefail
@@ -32,6 +32,14 @@ per_byte() {
   awk -v n="$total" -v b="$bytes" 'BEGIN{ printf "%d instructions, %.0f per byte\n", n, n / b }'
 }
 
+# The lexeme scanner's share of TALPO's count: get_lexeme with all it calls.
+lexer_per_byte() {
+  callgrind_annotate --inclusive=yes "$work/callgrind.out" 2>/dev/null |
+    awk -v b="$bytes" '/talpo::get_lexeme\(/ { gsub(",", "", $1);
+      printf "%d instructions, %.1f per byte\n", $1, $1 / b; exit }'
+}
+
 echo "input: $bytes bytes"
 echo "TALPO:  $(per_byte build/bench/talpo "$work/in.rexx" -a-)"
+echo "  of which the lexer: $(lexer_per_byte)"
 echo "Regina: $(per_byte regina -c "$work/in.rexx" /dev/null)"
