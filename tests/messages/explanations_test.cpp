@@ -108,9 +108,10 @@ TEST(Explanations, CodesParseAndPrint) {
     const char* code;
     std::optional<int> number;
   } cases[] = {
-      {"TALPO3024", 3024}, {"talpo3024", 3024}, {"3024", 3024}, {"TALPO0000", 0},
-      {"702", 702},        {"TALPO", {}},       {"", {}},       {"TALPO30245", {}},
-      {"TALPO-1", {}},     {"3024x", {}},       {"SC2086", {}}, {"TALPO 3024", {}},
+      {"TALPO3024", 3024}, {"talpo3024", 3024}, {"3024", 3024},   {"TALPO0000", 0},
+      {"702", 702},        {"TALPO", {}},       {"", {}},         {"TALPO30245", {}},
+      {"TALPO-1", {}},     {"3024x", {}},       {"SC2086", {}},   {"TALPO 3024", {}},
+      {"Talpo3024", 3024}, {"tALPO0702", 702},  {"TALP3024", {}}, {"TALPO+3024", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
