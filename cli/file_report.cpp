@@ -19,14 +19,21 @@ std::string shown_found(const char* found) {
   const bool printable = std::all_of(text.begin(), text.end(), [](char c) {
     return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
   });
-  std::string shown = "'";
   if (printable) {
+    // REXX notation: the other quote around a text holding only one kind,
+    // a doubled quote otherwise.
+    const char quote =
+        text.find('\'') != std::string_view::npos && text.find('"') == std::string_view::npos
+            ? '"'
+            : '\'';
+    std::string shown(1, quote);
     for (const char c : text) {
       shown += c;
-      if (c == '\'') shown += c;
+      if (c == quote) shown += c;
     }
-    return shown + "'";
+    return shown + quote;
   }
+  std::string shown = "'";
   static constexpr char kHex[] = "0123456789ABCDEF";
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
@@ -37,8 +44,9 @@ std::string shown_found(const char* found) {
 }
 
 std::string found_suffix(const CheckResult& result) {
-  const std::string shown = shown_found(result.found);
-  return shown.empty() ? "" : " (found " + shown + ")";
+  // The long-name message already ends with the name.
+  if (std::string_view(result.message).ends_with(result.found)) return "";
+  return " (found " + shown_found(result.found) + ")";
 }
 
 const Explanation* explanation_of(const CheckResult& result) {

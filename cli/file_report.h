@@ -22,11 +22,12 @@ inline bool has_finding(const FileReport& report) {
 std::string rule_code(int message_number);
 
 // The offending token as every format shows it, in REXX string notation:
-// 'say' (a quote inside doubled); text holding a byte that is not printable
-// ASCII in hexadecimal, as '09'x.  Empty when the finding names no token.
+// 'say', "'" or 'a''"b'; a text holding a byte that is not printable ASCII
+// in hexadecimal, as '09'x.  Empty when the finding names no token.
 std::string shown_found(const char* found);
 
-// " (found 'say')" after a message; empty when the finding names no token.
+// " (found 'say')" after a message; empty when the finding names no token
+// or the message already ends with it.
 std::string found_suffix(const CheckResult& result);
 
 // The explanation of a finding's message: the internal list for the

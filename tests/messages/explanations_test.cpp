@@ -25,18 +25,10 @@ std::string quoted(std::string text) {
   return text;
 }
 
-// Message 3016 gains its own text ("CALL ON") and a leading line end in a
-// change of its own; until then the catalogue still shows the CALL OFF text.
-bool awaiting_new_text(const CatalogueEntry& entry) {
-  return entry.number == 3016 && std::string(entry.text) == "Invalid keyword after CALL OFF\n";
-}
-
 // Messages explained that neither catalogue holds: printed by the code that
-// raises them (0: a name too long; 31: an unknown option), or added to the
-// internal list in a change of its own (705: a read error).
+// raises them (0: a name too long; 31: an unknown option).
 bool outside_catalogues(const Explanation& explanation) {
-  if (explanation.internal) return explanation.number == 705;
-  return explanation.number == 0 || explanation.number == 31;
+  return !explanation.internal && (explanation.number == 0 || explanation.number == 31);
 }
 
 TEST(Explanations, EveryUserMessageHasOneQuotingItsText) {
@@ -46,9 +38,7 @@ TEST(Explanations, EveryUserMessageHasOneQuotingItsText) {
     ASSERT_NE(explanation, nullptr);
     std::string text = entry.text;
     if (entry.second_text != nullptr) text += entry.second_text;
-    if (!awaiting_new_text(entry)) {
-      EXPECT_EQ(explanation->text, quoted(text));
-    }
+    EXPECT_EQ(explanation->text, quoted(text));
   }
 }
 
