@@ -27,15 +27,16 @@ constexpr const char* kFooter =
     "  sarif   SARIF 2.1.0, for code-scanning services\n"
     "  github  GitHub Actions workflow commands (::error ...)\n"
     "Rule codes are TALPO and the message number; TALPO0000 is the message\n"
-    "without a number (a name longer than 250 characters); --explain CODE prints\n"
-    "what a message means and how to fix it.  The token the check stopped at is\n"
-    "shown in REXX string notation, 'say' (a quote in it doubled), or in\n"
-    "hexadecimal when it holds a byte that is not printable ASCII: '09'x is a\n"
-    "tab; json has it as \"found\" (empty when there is no token).  In json and sarif,\n"
-    "bytes of a path that are not UTF-8 are replaced with U+FFFD; sarif URIs\n"
-    "keep them, percent-encoded.\n"
+    "without a number (a name longer than 250 characters).  --explain CODE\n"
+    "prints what a message means and how to fix it.\n"
+    "(found ...) is the token the check stopped at, in REXX string notation\n"
+    "('say', \"'\"), or in hexadecimal when it holds a byte that is not\n"
+    "printable ASCII ('09'x is a tab); json has the same text as \"found\".\n"
+    "In json and sarif, bytes of a path that are not UTF-8 are replaced with\n"
+    "U+FFFD; sarif URIs keep them, percent-encoded.\n"
     "Exit status: 0 every file is complete; 1 at least one finding; 2 a usage\n"
-    "error or a path that cannot be read (the others are still checked).\n";
+    "error, a code --explain does not know, or a path that cannot be read (the\n"
+    "others are still checked).\n";
 
 }  // namespace
 
@@ -84,10 +85,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
       ->option_text("NAME");
 
   CLI::Option* explain_code =
-      app.add_option(
-             "--explain", options.explain,
-             "Print what message CODE means and how to fix it (TALPO3024 or 3024), and check "
-             "nothing")
+      app.add_option("--explain", options.explain,
+                     "Explain message CODE (TALPO3024 or 3024) and check nothing")
           ->excludes(paths)
           ->excludes(files_from)
           ->option_text("CODE");

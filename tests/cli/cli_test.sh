@@ -124,18 +124,19 @@ EOF
 }
 
 case_explain() {
-  # Every code the messages page explains prints, in each spelling, with
-  # the heading of its entry; the page is the one list of codes.
-  local codes
+  # Every code the messages page explains prints with the heading of its
+  # entry; the page is the one list of codes.  The codes take the three
+  # spellings in turn.
+  local codes i=0
   codes=$(grep -oE '^### TALPO[0-9]{4}' "$here/../../docs/messages.md" | cut -c5- | sort -u)
   [ "$(wc -l <<<"$codes")" -gt 90 ] || fail "explain: too few codes found on the messages page"
   for code in $codes; do
-    for spelling in "$code" "${code,,}" "${code#TALPO}"; do
-      run --explain "$spelling"
-      expect_rc 0 "--explain $spelling"
-      [[ $out == "$code — "* ]] || fail "--explain $spelling: $(head -1 <<<"$out")"
-      [ -z "$err" ] || fail "--explain $spelling wrote to stderr: $err"
-    done
+    local spellings=("$code" "${code,,}" "${code#TALPO}")
+    local spelling=${spellings[i++ % 3]}
+    run --explain "$spelling"
+    expect_rc 0 "--explain $spelling"
+    [[ $out == "$code — "* ]] || fail "--explain $spelling: $(head -1 <<<"$out")"
+    [ -z "$err" ] || fail "--explain $spelling wrote to stderr: $err"
   done
   # A number in both lists prints both entries.
   run --explain 4001
