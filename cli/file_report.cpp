@@ -1,7 +1,9 @@
 // Rule codes and outcome names.
 #include "cli/file_report.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace talpo::cli {
 
@@ -9,6 +11,50 @@ std::string rule_code(int message_number) {
   char code[16];
   std::snprintf(code, sizeof code, "TALPO%04d", message_number);
   return code;
+}
+
+std::string shown_found(const char* found) {
+  const std::string_view text = found;
+  if (text.empty()) return "";
+  const bool printable = std::all_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
+  });
+  if (printable) {
+    // REXX notation: the other quote around a text holding only one kind,
+    // a doubled quote otherwise.
+    const char quote =
+        text.find('\'') != std::string_view::npos && text.find('"') == std::string_view::npos
+            ? '"'
+            : '\'';
+    std::string shown(1, quote);
+    for (const char c : text) {
+      shown += c;
+      if (c == quote) shown += c;
+    }
+    return shown + quote;
+  }
+  std::string shown = "'";
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    shown += kHex[byte >> 4];
+    shown += kHex[byte & 15];
+  }
+  return shown + "'x";
+}
+
+std::string found_suffix(const CheckResult& result) {
+  // The long-name message already ends with the name.
+  if (std::string_view(result.message).ends_with(result.found)) return "";
+  return " (found " + shown_found(result.found) + ")";
+}
+
+const Explanation* explanation_of(const CheckResult& result) {
+  const int number = result.message_number;
+  const bool internal =
+      (number >= 701 && number <= 705) ||
+      (number >= 4001 && number <= 4005 && result.outcome == Outcome::internal_limit);
+  return find_explanation(number, internal);
 }
 
 const char* outcome_name(Outcome outcome) {

@@ -3,10 +3,12 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <thread>
 
 #include "cli/exit_status.h"
+#include "cli/explain.h"
 
 namespace talpo::cli {
 
@@ -19,16 +21,22 @@ constexpr const char* kDescription =
 
 constexpr const char* kFooter =
     "Formats:\n"
-    "  gnu     path:line:column: error: text [TALPO3024], one line a finding\n"
+    "  gnu     path:line:column: error: text [TALPO3024] (found 'say'), one line\n"
+    "          a finding\n"
     "  json    one document listing every checked file and its findings\n"
     "  sarif   SARIF 2.1.0, for code-scanning services\n"
     "  github  GitHub Actions workflow commands (::error ...)\n"
     "Rule codes are TALPO and the message number; TALPO0000 is the message\n"
-    "without a number (a name longer than 250 characters).  In json and sarif,\n"
-    "bytes of a path that are not UTF-8 are replaced with U+FFFD; sarif URIs\n"
-    "keep them, percent-encoded.\n"
+    "without a number (a name longer than 250 characters).  --explain CODE\n"
+    "prints what a message means and how to fix it.\n"
+    "(found ...) is the token the check stopped at, in REXX string notation\n"
+    "('say', \"'\"), or in hexadecimal when it holds a byte that is not\n"
+    "printable ASCII ('09'x is a tab); json has the same text as \"found\".\n"
+    "In json and sarif, bytes of a path that are not UTF-8 are replaced with\n"
+    "U+FFFD; sarif URIs keep them, percent-encoded.\n"
     "Exit status: 0 every file is complete; 1 at least one finding; 2 a usage\n"
-    "error or a path that cannot be read (the others are still checked).\n";
+    "error, a code --explain does not know, or a path that cannot be read (the\n"
+    "others are still checked).\n";
 
 }  // namespace
 
@@ -44,8 +52,9 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
                                               {"github", Format::github}};
   const std::map<std::string, Dialect> dialects{{"classic", Dialect::classic}};
 
-  app.add_option("paths", options.paths,
-                 "Files and folders to check; \"-\" reads a program from standard input");
+  CLI::Option* paths =
+      app.add_option("paths", options.paths,
+                     "Files and folders to check; \"-\" reads a program from standard input");
   app.add_option("--format", options.format, "Output format: gnu (default), json, sarif, github")
       ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
       ->option_text("FORMAT");
@@ -54,10 +63,12 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
       ->delimiter(',')
       ->allow_extra_args(false)  // one list an occurrence: the paths after it stay paths
       ->option_text("LIST");
-  app.add_option("--files-from", options.files_from,
-                 "Also check the paths listed in FILE, one a line (\"-\": standard input); files "
-                 "without one of the extensions are skipped")
-      ->option_text("FILE");
+  CLI::Option* files_from =
+      app.add_option(
+             "--files-from", options.files_from,
+             "Also check the paths listed in FILE, one a line (\"-\": standard input); files "
+             "without one of the extensions are skipped")
+          ->option_text("FILE");
   app.add_option("--stdin-name", options.stdin_name,
                  "The name of the program read from standard input (default: <stdin>)")
       ->option_text("NAME");
@@ -73,6 +84,13 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
       ->transform(CLI::CheckedTransformer(dialects))
       ->option_text("NAME");
 
+  CLI::Option* explain_code =
+      app.add_option("--explain", options.explain,
+                     "Explain message CODE (TALPO3024 or 3024) and check nothing")
+          ->excludes(paths)
+          ->excludes(files_from)
+          ->option_text("CODE");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -83,6 +101,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
     app.exit(e);
     return kUsageOrUnreadable;
   }
+  if (explain_code->count() > 0) return explain(options.explain, std::cout);
   for (std::string& extension : options.extensions) {
     if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
   }

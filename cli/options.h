@@ -17,9 +17,10 @@ struct Options {
   std::string stdin_name = "<stdin>";  // the name "-" has in the output
   std::vector<std::string> extensions{"rexx", "rex", "rx"};  // without the dot
   Format format = Format::gnu;
-  unsigned jobs = 1;   // worker threads
-  std::string output;  // write the report here; empty: standard output
-  bool quiet = false;  // no summary, no progress line
+  unsigned jobs = 1;    // worker threads
+  std::string output;   // write the report here; empty: standard output
+  bool quiet = false;   // no summary, no progress line
+  std::string explain;  // --explain CODE: print the explanation and check nothing
   CheckOptions check;
 };
 

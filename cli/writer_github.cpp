@@ -47,8 +47,8 @@ class GithubWriter final : public Writer {
       if (result.position.end_column > result.position.column)
         out_ << ",endColumn=" << result.position.end_column;
     }
-    out_ << ",title=" << rule_code(result.message_number) << "::" << escaped(result.message, false)
-         << '\n';
+    out_ << ",title=" << rule_code(result.message_number)
+         << "::" << escaped(result.message + found_suffix(result), false) << '\n';
   }
 
   void finish(const std::vector<ReadError>&) override { out_.flush(); }

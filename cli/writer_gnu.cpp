@@ -1,5 +1,6 @@
 // The gnu format, as compilers print diagnostics and editors' quickfix lists
-// read them: "path:line:column: error: text [TALPO3024]", one line a finding.
+// read them: "path:line:column: error: text [TALPO3024] (found 'say')", one
+// line a finding.
 #include "cli/writer.h"
 
 namespace talpo::cli {
@@ -16,7 +17,8 @@ class GnuWriter final : public Writer {
     out_ << report.path << ':';
     if (result.position.line > 0)
       out_ << result.position.line << ':' << result.position.column << ':';
-    out_ << " error: " << result.message << " [" << rule_code(result.message_number) << "]\n";
+    out_ << " error: " << result.message << " [" << rule_code(result.message_number) << "]"
+         << found_suffix(result) << '\n';
     if (result.opening.line > 0) {
       out_ << report.path << ':' << result.opening.line << ':' << result.opening.column
            << ": note: the block left open begins here\n";

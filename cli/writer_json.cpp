@@ -21,7 +21,7 @@ ordered_json finding(const CheckResult& result) {
   item["line"] = result.position.line;
   item["column"] = result.position.column;
   item["end_column"] = result.position.end_column;
-  item["found"] = result.found;
+  item["found"] = shown_found(result.found);  // as the other formats show it
   if (result.opening.line > 0) {
     item["opening"] = {{"line", result.opening.line}, {"column", result.opening.column}};
   }

@@ -1,5 +1,6 @@
 // SARIF 2.1.0, for code-scanning services: one run, one rule for each
-// message number reported, one result a finding.  Artifact locations are
+// message number reported (its explanation as help, the messages page as
+// helpUri), one result a finding.  Artifact locations are
 // URI references with every byte outside the unreserved set percent-encoded,
 // so any path survives; other text replaces bytes that are not UTF-8.
 #include <map>
@@ -52,23 +53,23 @@ class SarifWriter final : public Writer {
     const std::string code = rule_code(result.message_number);
     auto [rule, added] = rule_index_.try_emplace(result.message_number, rules_.size());
     if (added) {
-      // The one message without a number carries the name in its text.
-      const std::string text = result.message_number == 0
-                                   ? "Name length greater than 250 characters"
-                                   : std::string(result.message);
-      rules_.push_back({{"id", code},
-                        {"shortDescription", {{"text", text}}},
-                        {"help",
-                         {{"text", code + ": " + text +
-                                       ". The check stops at the first error; "
-                                       "docs/messages.md explains every message."}}},
-                        {"defaultConfiguration", {{"level", "error"}}}});
+      ordered_json rule_entry = {{"id", code}};
+      if (const Explanation* explanation = explanation_of(result)) {
+        rule_entry["shortDescription"] = {{"text", explanation->title}};
+        rule_entry["help"] = {{"text", render_text(*explanation)},
+                              {"markdown", render_markdown(*explanation)}};
+        rule_entry["helpUri"] = std::string(TALPO_DOCS_URI) + "#" + explanation->anchor;
+      } else {
+        rule_entry["shortDescription"] = {{"text", result.message}};
+      }
+      rule_entry["defaultConfiguration"] = {{"level", "error"}};
+      rules_.push_back(std::move(rule_entry));
     }
     ordered_json item = {
         {"ruleId", code},
         {"ruleIndex", rule->second},
         {"level", "error"},
-        {"message", {{"text", result.message}}},
+        {"message", {{"text", result.message + found_suffix(result)}}},
         {"locations",
          ordered_json::array({location(report.path, result.position.line, result.position.column,
                                        result.position.end_column)})}};

@@ -103,7 +103,10 @@ void place_at_token(const Run& run, CheckResult& result) {
     return;
   }
   result.position = position_of(in_scan ? scan.places[top] : syntax.places[top]);
-  copy_found(in_scan ? scan.texts[top] : syntax.texts[top], result.found);
+  // An entry a grammar row pushed anew (a construct, a comma put back)
+  // holds only the blank it was pushed with: it names no token.
+  const char* text = in_scan ? scan.texts[top] : syntax.texts[top];
+  if (std::strcmp(text, " ") != 0) copy_found(text, result.found);
   if (code != TK_EOF) return;
   for (int entry = syntax.top - (in_scan ? 0 : 1); entry >= 0; --entry) {
     if (opens_block(syntax.codes[entry])) {

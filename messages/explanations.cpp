@@ -1,6 +1,7 @@
 // The explanation table, generated from docs/messages.md, and its renderings.
 #include "messages/explanations.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace talpo {
@@ -65,8 +66,11 @@ const Explanation* find_explanation(int number, bool internal) {
 }
 
 std::optional<int> parse_message_code(std::string_view code) {
-  if (code.size() > 5 && (code.substr(0, 5) == "TALPO" || code.substr(0, 5) == "talpo")) {
-    code.remove_prefix(5);
+  constexpr std::string_view kPrefix = "TALPO";
+  if (code.size() > kPrefix.size() &&
+      std::equal(kPrefix.begin(), kPrefix.end(), code.begin(),
+                 [](char upper, char c) { return upper == (c & ~0x20); })) {
+    code.remove_prefix(kPrefix.size());
   }
   if (code.empty() || code.size() > 4) return std::nullopt;
   int number = 0;

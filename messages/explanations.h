@@ -31,8 +31,8 @@ std::span<const Explanation> explanations();
 // The explanation of this number in the given list, or nullptr.
 const Explanation* find_explanation(int number, bool internal = false);
 
-// The number a code names: "TALPO3024", "talpo3024" or "3024"; nullopt for
-// anything else.
+// The number a code names: "TALPO3024" (the prefix in any case) or "3024";
+// nullopt for anything else.
 std::optional<int> parse_message_code(std::string_view code);
 
 // The code of a number as findings show it: "TALPO0702".

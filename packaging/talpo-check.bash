@@ -21,7 +21,7 @@ _talpo_check() {
       mapfile -t COMPREPLY < <(compgen -W 'classic' -- "$cur")
       return
       ;;
-    --ext | --stdin-name | --jobs)
+    --ext | --stdin-name | --jobs | --explain)
       COMPREPLY=()
       return
       ;;
@@ -34,7 +34,7 @@ _talpo_check() {
 
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W '--format --ext --stdin-name
-      --files-from --jobs --output --quiet --dialect --help --version' -- "$cur")
+      --files-from --jobs --output --quiet --dialect --explain --help --version' -- "$cur")
     return
   fi
   compopt -o filenames 2>/dev/null

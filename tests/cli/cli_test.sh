@@ -2,7 +2,8 @@
 # End-to-end tests of talpo-check through the real binary, one group of
 # cases a CTest test:
 #   cli_test.sh CASE BINARY VERSION [SARIF_VALIDATOR]
-# CASE: formats, exit_status, jobs, bad_inputs, sarif_valid, progress; or
+# CASE: formats, exit_status, explain, found, jobs, bad_inputs, sarif_valid,
+# progress; or
 # "update", which rewrites the expected outputs (see update_expected.sh).
 # Exit status 77 means skipped.
 set -uo pipefail
@@ -89,7 +90,7 @@ EOF
   run --version
   [ "$out" = "talpo-check $version" ] || fail "--version printed '$out', expected 'talpo-check $version'"
   run --help
-  for word in --format --ext --files-from --stdin-name --jobs --output --quiet --dialect TALPO0000 U+FFFD; do
+  for word in --format --ext --files-from --stdin-name --jobs --output --quiet --dialect --explain "(found 'say')" "'09'x" TALPO0000 U+FFFD; do
     [[ $out == *"$word"* ]] || fail "--help does not mention $word"
   done
   # A path that cannot be read is named on stderr; the others are still reported.
@@ -105,7 +106,7 @@ EOF
   expect_rc 1 "--files-from list"
   [ "$(grep -c . <<<"$out")" = 1 ] || fail "--files-from list: $out"
   out=$(printf 'clean.rexx\r\nbad.rexx\n' | "$bin" --quiet --files-from - 2>&1)
-  [[ $out == "bad.rexx:"*"[TALPO3024]" ]] || fail "--files-from -: $out"
+  [[ $out == "bad.rexx:"*"[TALPO3024] (found 'say')" ]] || fail "--files-from -: $out"
   out=$(printf 'clean.rexx\ngone.rexx\n' | "$bin" --quiet --files-from - 2>&1)
   [[ $out == *"gone.rexx: No such file or directory"* ]] || fail "--files-from, missing file: $out"
   # --ext replaces the list of extensions taken in folders (case ignored).
@@ -116,10 +117,71 @@ EOF
   [[ $out == "tree/bad.rexx:"* && $out != *prog.CMD* ]] || fail "default extensions: $out"
   # "-" reads the program from standard input, under --stdin-name.
   out=$(printf '/* x */\nif a\nsay 1\n' | "$bin" --quiet --stdin-name 'sub/prog.rexx' - 2>&1)
-  [[ $out == "sub/prog.rexx:"*"[TALPO3024]" ]] || fail "stdin: $out"
+  [[ $out == "sub/prog.rexx:"*"[TALPO3024] (found 'say')" ]] || fail "stdin: $out"
   out=$(printf '/* x */\nsay 1\n' | "$bin" --quiet - 2>&1)
   rc=$?
   expect_rc 0 "clean program on stdin"
+}
+
+case_explain() {
+  # Every code the messages page explains prints with the heading of its
+  # entry; the page is the one list of codes.  The codes take the three
+  # spellings in turn.
+  local codes i=0
+  codes=$(grep -oE '^### TALPO[0-9]{4}' "$here/../../docs/messages.md" | cut -c5- | sort -u)
+  [ "$(wc -l <<<"$codes")" -gt 90 ] || fail "explain: too few codes found on the messages page"
+  for code in $codes; do
+    local spellings=("$code" "${code,,}" "${code#TALPO}")
+    local spelling=${spellings[i++ % 3]}
+    run --explain "$spelling"
+    expect_rc 0 "--explain $spelling"
+    [[ $out == "$code — "* ]] || fail "--explain $spelling: $(head -1 <<<"$out")"
+    [ -z "$err" ] || fail "--explain $spelling wrote to stderr: $err"
+  done
+  # A number in both lists prints both entries.
+  run --explain 4001
+  [ "$(grep -c '^TALPO4001 — ' <<<"$out")" = 2 ] || fail "--explain 4001 shows both lists: $out"
+  # Unknown codes: an error on stderr, nothing on stdout, status 2.
+  for code in TALPO9999 9999 TALPO TALPO30245 SC2086 '' 'TALPO 3024' x-1; do
+    run --explain "$code"
+    expect_rc 2 "--explain '$code'"
+    [ -z "$out" ] || fail "--explain '$code' printed: $out"
+    [[ $err == *"--explain $code: no message has this code"* ]] || fail "--explain '$code' stderr: $err"
+  done
+  run --explain
+  expect_rc 2 "--explain without a code"
+  run --explain 3024 prog.rexx
+  expect_rc 2 "--explain with paths"
+}
+
+case_found() {
+  # The token the check stopped at, in each format; none for a grammar
+  # row's own entries; bytes that are not printable in hexadecimal.
+  cd "$work" || return
+  # file | program (printf format)       | gnu suffix
+  while IFS='|' read -r name program want; do
+    printf "$program" >"$name.rexx"
+    run --quiet "$name.rexx"
+    if [ -z "$want" ]; then
+      [[ $out != *"(found"* ]] || fail "$name: no token expected: $out"
+    else
+      [[ $out == *"] (found $want)" ]] || fail "$name: expected (found $want): $out"
+    fi
+  done <<'EOF'
+then|/* x */\nif a\nsay 1\n|'say'
+control|/* x */\nsay a \001\n|'01'x
+comma|/* x */\nsay 1,bc\n|
+eof|/* x */\ndo\n|
+EOF
+  printf '/* x */\nif a\nsay 1\n' >then.rexx
+  run --quiet --format json then.rexx
+  [[ $out == *'"found": "'"'say'"'"'* ]] || fail "json found: $out"
+  run --quiet --format github then.rexx
+  [[ $out == *"::THEN expected (found 'say')" ]] || fail "github found: $out"
+  run --quiet --format sarif then.rexx
+  [[ $out == *"\"text\": \"THEN expected (found 'say')\""* ]] || fail "sarif found: $out"
+  [[ $out == *'"helpUri": "file://'*'/messages.md#talpo3024'* ]] || fail "sarif helpUri: $out"
+  [[ $out == *'"markdown": "### TALPO3024'* ]] || fail "sarif help markdown: $out"
 }
 
 case_jobs() {
@@ -157,8 +219,8 @@ case_bad_inputs() {
   # Positions aside, the whole report: every bad file has its finding.
   local want
   want=$(printf '%s\n' \
-    "tree/binary.rexx: error: First line must begin with /* [TALPO3002]" \
-    "tree/binary_after_comment.rexx: error: Invalid character {'1'x} [TALPO0701]" \
+    "tree/binary.rexx: error: First line must begin with /* [TALPO3002] (found '7F'x)" \
+    "tree/binary_after_comment.rexx: error: Invalid character {'1'x} [TALPO0701] (found '01'x)" \
     $'tree/bytes\xff\xfe.rexx: error: Invalid expression; unexpected end-of-line [TALPO4102]' \
     "tree/empty.rexx: error: First line must begin with /* [TALPO3002]" \
     "tree/large.rexx: error: Invalid expression; unexpected end-of-line [TALPO4102]" \

@@ -1,20 +1,22 @@
 // Examples that cannot rot: the wrong form of every explanation's example
-// gives exactly that message at the stated place, and the corrected form
-// checks clean.  The examples run through the real talpo binary, which shows
-// the message text and the line; `check_program` is the one place that knows
-// how a check is run, so that a check through the library API (which also
-// gives the number and the column) replaces it alone.
+// gives exactly that message, by number and text, at the stated line and
+// column, and the corrected form checks clean.  The programs are checked
+// through the library API; the command-line examples run the real talpo
+// binary, whose output is what they are about.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "messages/explanations.h"
 #include "support/test_support.h"
+#include "talpo/check.h"
 
 namespace talpo::testing {
 namespace {
@@ -24,47 +26,50 @@ namespace fs = std::filesystem;
 // What one check showed.
 struct Observed {
   bool complete = false;
-  int number = -1;      // the message number; -1 when the check does not tell
-  std::string message;  // the first message, without the line ends around it
+  int number = -1;
+  std::string message;  // the message as one line
   int line = 0;
-  int column = 0;  // 0 when the check does not tell
+  int column = 0;
 };
 
-// The part of talpo's output after the banner, read as a finding: progress
-// numbers "\r1\r2...", "   End of File" when the end was reached, then the
-// messages.  A message shown before any progress (3002) stands at line 1.
-Observed read_output(const std::string& out) {
-  Observed observed;
-  std::size_t at = out.find("Processing Source line:\n");
-  if (at == std::string::npos) {
-    at = std::string(kBannerText).size();
-    observed.line = 1;
-  } else {
-    at += std::string("Processing Source line:\n").size();
-    while (at < out.size() && out[at] == '\r') {
-      std::size_t end = at + 1;
-      while (end < out.size() && std::isdigit(static_cast<unsigned char>(out[end]))) ++end;
-      observed.line = std::stoi(out.substr(at + 1, end - at - 1));
-      at = end;
-    }
+// The part of talpo's output after the banner, as far as a command-line
+// example needs it: whether the check reached the end of the file with no
+// message.
+bool completes(const std::string& out) {
+  const std::string progress = "Processing Source line:\n";
+  std::size_t at = out.find(progress);
+  if (at == std::string::npos) return false;
+  at += progress.size();
+  while (at < out.size() && out[at] == '\r') {
+    ++at;
+    while (at < out.size() && std::isdigit(static_cast<unsigned char>(out[at]))) ++at;
   }
-  const std::string end_of_file = "   End of File\n";
-  const bool at_end = out.compare(at, end_of_file.size(), end_of_file) == 0;
-  if (at_end) at += end_of_file.size();
-  std::string rest = out.substr(std::min(at, out.size()));
-  observed.complete = at_end && rest.empty();
-  while (!rest.empty() && rest.front() == '\n') rest.erase(0, 1);
-  // A second message (502 after 503 or 504) follows after an empty line.
-  observed.message = rest.substr(0, rest.find("\n\n"));
-  while (!observed.message.empty() && observed.message.back() == '\n') observed.message.pop_back();
-  return observed;
+  return out.substr(at) == "   End of File\n";
 }
 
 Observed check_program(const std::string& source) {
-  const std::string path = write_temp_file("example.rexx", source);
-  const ProcessResult result = run_talpo({path, "-a-"});
-  EXPECT_EQ(result.err, "");
-  return read_output(result.out);
+  static Checker checker;
+  const talpo::CheckResult result = checker.check_memory("example.rexx", source);
+  Observed observed;
+  observed.complete = result.outcome == Outcome::complete;
+  observed.number = result.message_number;
+  observed.message = result.message;
+  observed.line = static_cast<int>(result.position.line);
+  observed.column = result.position.column;
+  return observed;
+}
+
+// A message text as a finding holds it: its lines joined by "; ".
+std::string one_line(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n') {
+      out += text[i];
+    } else if (i + 1 < text.size() && text[i + 1] != '\n') {
+      out += "; ";
+    }
+  }
+  return out;
 }
 
 // Does `text` match the message `pattern`, whose %d, %X, %c and %s stand
@@ -79,16 +84,6 @@ bool matches(std::string_view pattern, std::string_view text) {
     return false;
   }
   return !text.empty() && pattern[0] == text[0] && matches(pattern.substr(1), text.substr(1));
-}
-
-// The texts the message may show.  Message 3016 gains its own text in a
-// change of its own; until then the binary shows the CALL OFF text.
-std::vector<std::string> accepted_texts(const Explanation& explanation) {
-  std::vector<std::string> texts{explanation.text};
-  if (!explanation.internal && explanation.number == 3016) {
-    texts.push_back("Invalid keyword after CALL OFF\nERROR, FAILURE, HALT, NOTREADY expected");
-  }
-  return texts;
 }
 
 std::string case_name(const ::testing::TestParamInfo<const Explanation*>& info) {
@@ -111,17 +106,10 @@ TEST_P(ProgramExample, WrongGivesTheMessageThereAndRightIsClean) {
   const Explanation& explanation = *GetParam();
   const Observed wrong = check_program(explanation.wrong);
   EXPECT_FALSE(wrong.complete);
-  const std::vector<std::string> texts = accepted_texts(explanation);
-  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                          [&](const std::string& text) { return matches(text, wrong.message); }))
-      << "shown: " << wrong.message;
-  if (wrong.number != -1) {
-    EXPECT_EQ(wrong.number, explanation.number);
-  }
+  EXPECT_TRUE(matches(one_line(explanation.text), wrong.message)) << "shown: " << wrong.message;
+  EXPECT_EQ(wrong.number, explanation.number);
   EXPECT_EQ(wrong.line, explanation.line);
-  if (wrong.column != 0) {
-    EXPECT_EQ(wrong.column, explanation.column);
-  }
+  EXPECT_EQ(wrong.column, explanation.column);
 
   const Observed right = check_program(explanation.right);
   EXPECT_TRUE(right.complete) << "shown: " << right.message;
@@ -162,7 +150,7 @@ TEST_P(CommandExample, WrongShowsTheMessageAndRightChecks) {
 
   const ProcessResult right = run_talpo(arguments_of(explanation.right, folder));
   EXPECT_FALSE(shows(right.out, explanation.text)) << right.out;
-  EXPECT_TRUE(read_output(right.out).complete) << right.out;
+  EXPECT_TRUE(completes(right.out)) << right.out;
   EXPECT_EQ(right.status, 0);
 }
 
@@ -175,13 +163,15 @@ TEST(ExplanationExamples, BrokenExampleProgramsAreExplained) {
   for (const auto& entry : fs::directory_iterator(TALPO_SOURCE_DIR "/examples")) {
     if (!entry.path().filename().string().starts_with("bad_")) continue;
     SCOPED_TRACE(entry.path().filename().string());
-    const ProcessResult result = run_talpo({entry.path().string(), "-a-"});
-    const Observed observed = read_output(result.out);
+    std::ifstream file(entry.path(), std::ios::binary);
+    const Observed observed =
+        check_program({std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
     ASSERT_FALSE(observed.complete);
     const auto all = explanations();
     EXPECT_TRUE(std::any_of(all.begin(), all.end(),
                             [&](const Explanation& explanation) {
-                              return matches(explanation.text, observed.message);
+                              return explanation.number == observed.number &&
+                                     matches(one_line(explanation.text), observed.message);
                             }))
         << "shown: " << observed.message;
     ++checked;

@@ -25,18 +25,10 @@ std::string quoted(std::string text) {
   return text;
 }
 
-// Message 3016 gains its own text ("CALL ON") and a leading line end in a
-// change of its own; until then the catalogue still shows the CALL OFF text.
-bool awaiting_new_text(const CatalogueEntry& entry) {
-  return entry.number == 3016 && std::string(entry.text) == "Invalid keyword after CALL OFF\n";
-}
-
 // Messages explained that neither catalogue holds: printed by the code that
-// raises them (0: a name too long; 31: an unknown option), or added to the
-// internal list in a change of its own (705: a read error).
+// raises them (0: a name too long; 31: an unknown option).
 bool outside_catalogues(const Explanation& explanation) {
-  if (explanation.internal) return explanation.number == 705;
-  return explanation.number == 0 || explanation.number == 31;
+  return !explanation.internal && (explanation.number == 0 || explanation.number == 31);
 }
 
 TEST(Explanations, EveryUserMessageHasOneQuotingItsText) {
@@ -46,9 +38,7 @@ TEST(Explanations, EveryUserMessageHasOneQuotingItsText) {
     ASSERT_NE(explanation, nullptr);
     std::string text = entry.text;
     if (entry.second_text != nullptr) text += entry.second_text;
-    if (!awaiting_new_text(entry)) {
-      EXPECT_EQ(explanation->text, quoted(text));
-    }
+    EXPECT_EQ(explanation->text, quoted(text));
   }
 }
 
@@ -108,9 +98,10 @@ TEST(Explanations, CodesParseAndPrint) {
     const char* code;
     std::optional<int> number;
   } cases[] = {
-      {"TALPO3024", 3024}, {"talpo3024", 3024}, {"3024", 3024}, {"TALPO0000", 0},
-      {"702", 702},        {"TALPO", {}},       {"", {}},       {"TALPO30245", {}},
-      {"TALPO-1", {}},     {"3024x", {}},       {"SC2086", {}}, {"TALPO 3024", {}},
+      {"TALPO3024", 3024}, {"talpo3024", 3024}, {"3024", 3024},   {"TALPO0000", 0},
+      {"702", 702},        {"TALPO", {}},       {"", {}},         {"TALPO30245", {}},
+      {"TALPO-1", {}},     {"3024x", {}},       {"SC2086", {}},   {"TALPO 3024", {}},
+      {"Talpo3024", 3024}, {"tALPO0702", 702},  {"TALP3024", {}}, {"TALPO+3024", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

@@ -24,6 +24,8 @@ expect() {  # expect "WORDS OFFERED" word...
 }
 expect "--format --files-from" talpo-check --f
 expect "--quiet" talpo-check --q
+expect "--ext --explain" talpo-check --e
+expect "" talpo-check --explain ""
 expect "gnu json sarif github" talpo-check --format ""
 expect "sarif" talpo-check --format s
 expect "json" talpo-check --format = j
