@@ -83,7 +83,8 @@ int run_check(Run& run) {
   }
   if (scan_token(run, 0) != 0) return 1;
   prepare_statement_machine(run);
-  return run_statement_machine(run);
+  return run.fast.choice == Engine::fast ? run_fast_statement_machine(run)
+                                         : run_statement_machine(run);
 }
 
 int talpo_main(int argc, const char* const* argv, Console& console, Speaker& speaker) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "actions/action_routines.h"
+#include "engine/fast_engine.h"
 #include "engine/statement_machine.h"
 #include "lexer/lexeme_scanner.h"
 #include "lexer/source_reader.h"
@@ -30,6 +31,7 @@ struct Run {
   SourceReader reader;
   LexemeScanner lexer;
   ActionState actions;
+  FastEngine fast;  // the engine chosen and its step caches
 };
 
 }  // namespace talpo

@@ -14,7 +14,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/seeds"
 find examples tests/e2e/cases -name '*.rexx' -exec cp {} "$work/seeds/" \;
 
-for target in check_fuzzer check_after_comment_fuzzer; do
+for target in check_fuzzer check_after_comment_fuzzer \
+  engines_fuzzer engines_after_comment_fuzzer; do
   mkdir -p "$work/$target"
   echo "fuzzing $target for ${seconds}s"
   (cd "$work" && "$OLDPWD/build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
