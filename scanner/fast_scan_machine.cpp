@@ -1,0 +1,81 @@
+// The scan machine's fast engine.  The rows are those of the reference
+// loop, in the same order with the same rules; the loop keeps the current
+// row in a local and does not dispatch rows without an action.
+#include "scanner/fast_scan_machine.h"
+
+#include "driver/run.h"
+#include "engine/production.h"
+#include "engine/row_failures.h"
+#include "grammar/scan_program.h"
+#include "messages/message_catalogue.h"
+#include "scanner/scan_machine.h"
+
+namespace talpo {
+
+namespace {
+
+constexpr int16_t kFirstErrorAction = 3000;  // this and above report a message
+
+// A predicate row is decided by its predicate alone.
+constexpr bool is_predicate(int16_t action) {
+  return action == SA_IF_KEYWORD_BELOW_TOP || action == SA_IF_CLAUSE_START ||
+         action == SA_IF_KEYWORD_AT_BOTTOM;
+}
+
+}  // namespace
+
+int16_t run_fast_scan_request(Run& run, int16_t start_row) {
+  ScanMachine& scan = run.scan;
+  if (scan.progress_pending) {
+    scan.progress_pending = 0;
+    show_scan_progress(run);
+  }
+  EntryStack<11>& scan_stack = scan.scan_stack;
+  const StackRef stack = StackRef::of(scan_stack);
+  scan.subroutine_stack.top = -1;
+  scan.scan_running = 1;
+  int16_t r = start_row;
+  for (;;) {
+    if (r < 0 || r >= scan_program_row_count) break;  // malformed program
+    bool top_checked = false;
+    const int top = scan_stack.top;
+    if (top >= 0) r = first_candidate(scan_program_index, r, scan_stack.codes[top], top_checked);
+    if (r >= scan_program_row_count) break;
+    const ProductionRow& row = scan_program[r];
+    const int16_t action = row.action;
+    const bool holds = is_predicate(action) ? scan_predicate_holds(run, action)
+                                            : match_row(row.pattern, stack, top_checked);
+    if (!holds) {
+      ++r;
+      continue;
+    }
+    scan.scan_row = r;
+#ifndef NDEBUG
+    note_scan_row(run, r, action);
+#endif
+    if (action >= kFirstErrorAction) {
+      report_message(run, action);
+      sound_error_tone(run);
+      scan.scan_error = 1;
+      scan.scan_running = 0;
+      return 1;
+    }
+    if (row.replacement.count >= 0 &&
+        !replacement_done(run, replace_in_place(row, stack, scan.wildcard_queue, scan.symbol_queue),
+                          r)) {
+      return 1;
+    }
+    if (action != 0) {
+      if (!run_scan_action(run, action)) return 1;
+      if (!scan.scan_running) return scan.scan_error;
+    }
+    if (!next_row_chosen(
+            run, choose_next_row(row.next, r, scan.subroutine_stack, scan_subroutine_limit))) {
+      return 1;
+    }
+  }
+  scan.scan_row = r;
+  return 1;
+}
+
+}  // namespace talpo
