@@ -10,7 +10,7 @@ namespace talpo {
 struct Run;
 
 // 2048 steps of 64 bytes: the commonest states of real programs fit.
-using StatementStepCache = StepCache<2048>;
+using StatementStepCache = StepCache<4096>;
 
 // Runs the statement program with the real hooks from the prepared state;
 // the same result, output and tones as run_statement_machine(run).

@@ -15,8 +15,8 @@ namespace talpo {
 // rows one by one as the tables read; the fast engine replays cached steps.
 enum class Engine : int8_t { reference, fast };
 
-constexpr int kStepCodes = 5;      // stack codes in a key, from the top down
-constexpr int kStepRows = 3;       // subroutine entries in a key, from the top down
+constexpr int kStepCodes = 6;      // stack codes in a key
+constexpr int kStepRows = 8;       // subroutine entries in a key: nested calls return together
 constexpr int kStepPushes = 8;     // most entries a step may leave above what it kept
 constexpr int kStepRowPushes = 6;  // most subroutine entries a step may leave
 constexpr int16_t kNoEntry = 0;    // key code below the bottom of the stack
@@ -27,10 +27,9 @@ constexpr int16_t kNoRow = -1;     // key row below the bottom of the subroutine
 // read deeper is never cached.
 struct StepKey {
   int16_t row;
-  int16_t codes[kStepCodes];  // top first; kNoEntry below the bottom
-  int16_t rows[kStepRows];    // top first; kNoRow below the bottom
+  int16_t codes[kStepCodes];  // deepest first; kNoEntry below the bottom
+  int16_t rows[kStepRows];    // deepest first; kNoRow below the bottom
   int16_t valid;              // 1 in a filled slot
-  int16_t unused[2];          // zero: the key fills three whole words
 
   bool operator==(const StepKey& other) const {
     return std::memcmp(this, &other, sizeof *this) == 0;
@@ -57,46 +56,60 @@ struct StepSlot {
   StepEffect effect;
 };
 
-// A direct-mapped table of steps; a slot holds the latest step of its hash.
+// A table of steps, two ways per set: a new step goes first and pushes
+// the set's older one back, so that two steps of one hash both stay.
 template <int N>
 struct StepCache {
-  static_assert((N & (N - 1)) == 0, "a power of two");
+  static_assert((N & (N - 1)) == 0 && N >= 2, "a power of two");
   StepSlot slots[N] = {};
 
-  static uint32_t slot_of(const StepKey& key) {
-    uint64_t words[3];
+  static uint32_t set_of(const StepKey& key) {
+    uint64_t words[4];
     std::memcpy(words, &key, sizeof words);
     uint64_t h = words[0] * 0x9E3779B97F4A7C15ull ^ words[1] * 0xC2B2AE3D27D4EB4Full ^
-                 words[2] * 0x165667B19E3779F9ull;
-    return static_cast<uint32_t>(h >> 40) & (N - 1);
+                 words[2] * 0x165667B19E3779F9ull ^ words[3] * 0xD6E8FEB86659FD93ull;
+    return static_cast<uint32_t>(h >> 40) & (N / 2 - 1);
   }
   const StepEffect* find(const StepKey& key) const {
-    const StepSlot& slot = slots[slot_of(key)];
-    return slot.key == key ? &slot.effect : nullptr;
+    const StepSlot* set = &slots[2 * set_of(key)];
+    if (set[0].key == key) return &set[0].effect;
+    if (set[1].key == key) return &set[1].effect;
+    return nullptr;
   }
   void store(const StepKey& key, const StepEffect& effect) {
-    StepSlot& slot = slots[slot_of(key)];
-    slot.key = key;
-    slot.effect = effect;
+    StepSlot* set = &slots[2 * set_of(key)];
+    set[1] = set[0];
+    set[0].key = key;
+    set[0].effect = effect;
   }
 };
 
-static_assert(sizeof(StepKey) == 3 * sizeof(uint64_t), "the hash reads the key as three words");
+static_assert(sizeof(StepKey) == 4 * sizeof(uint64_t), "the hash reads the key as four words");
 
+// The codes and rows are copied deepest first, in one block when the
+// stacks are deep enough.
 template <int N, int R>
 StepKey make_step_key(int16_t row, const EntryStack<N>& stack, const RowStack<R>& subroutines) {
   StepKey key;
   key.row = row;
-  for (int i = 0; i < kStepCodes; ++i) {
-    const int at = stack.top - i;
-    key.codes[i] = at >= 0 ? static_cast<int16_t>(stack.codes[at]) : kNoEntry;
+  const int code_base = stack.top - (kStepCodes - 1);
+  if (code_base >= 0) {
+    std::memcpy(key.codes, &stack.codes[code_base], sizeof key.codes);
+  } else {
+    for (int i = 0; i < kStepCodes; ++i) {
+      key.codes[i] =
+          code_base + i >= 0 ? static_cast<int16_t>(stack.codes[code_base + i]) : kNoEntry;
+    }
   }
-  for (int i = 0; i < kStepRows; ++i) {
-    const int at = subroutines.top - i;
-    key.rows[i] = at >= 0 ? subroutines.rows[at] : kNoRow;
+  const int row_base = subroutines.top - (kStepRows - 1);
+  if (row_base >= 0) {
+    std::memcpy(key.rows, &subroutines.rows[row_base], sizeof key.rows);
+  } else {
+    for (int i = 0; i < kStepRows; ++i) {
+      key.rows[i] = row_base + i >= 0 ? subroutines.rows[row_base + i] : kNoRow;
+    }
   }
   key.valid = 1;
-  key.unused[0] = key.unused[1] = 0;
   return key;
 }
 

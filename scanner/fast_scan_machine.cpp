@@ -22,6 +22,20 @@ constexpr bool is_predicate(int16_t action) {
          action == SA_IF_KEYWORD_AT_BOTTOM;
 }
 
+// The first row worth trying from `r` with `top_code` on top, as
+// first_candidate gives it, with one unsigned test for the code's range.
+int16_t candidate(int16_t r, TokenCode top_code, bool& top_checked) {
+  const unsigned code = static_cast<unsigned>(top_code - kFirstTokenCode);
+  top_checked = code < static_cast<unsigned>(kTokenCodeCount);
+  return top_checked ? scan_program_index[r][code] : r;
+}
+
+// match_row, settled at once for a one-code pattern the index vouched for.
+bool matches(const Pattern& pattern, const StackRef& stack, bool top_checked) {
+  if (top_checked && pattern.count == 1) return true;
+  return match_row(pattern, stack, top_checked);
+}
+
 }  // namespace
 
 int16_t run_fast_scan_request(Run& run, int16_t start_row) {
@@ -36,15 +50,16 @@ int16_t run_fast_scan_request(Run& run, int16_t start_row) {
   scan.scan_running = 1;
   int16_t r = start_row;
   for (;;) {
-    if (r < 0 || r >= scan_program_row_count) break;  // malformed program
+    // Unsigned: a negative row is out of range too (a malformed program).
+    if (static_cast<unsigned>(r) >= static_cast<unsigned>(scan_program_row_count)) break;
     bool top_checked = false;
     const int top = scan_stack.top;
-    if (top >= 0) r = first_candidate(scan_program_index, r, scan_stack.codes[top], top_checked);
+    if (top >= 0) r = candidate(r, scan_stack.codes[top], top_checked);
     if (r >= scan_program_row_count) break;
     const ProductionRow& row = scan_program[r];
     const int16_t action = row.action;
     const bool holds = is_predicate(action) ? scan_predicate_holds(run, action)
-                                            : match_row(row.pattern, stack, top_checked);
+                                            : matches(row.pattern, stack, top_checked);
     if (!holds) {
       ++r;
       continue;
