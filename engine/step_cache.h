@@ -171,6 +171,10 @@ struct StepRecorder {
       return;
     }
     const int base = top - row.pattern.count + 1;
+    if (base - 1 + plan.pushes >= N) {
+      usable = false;  // no room: the replacement reports it and the walk stops
+      return;
+    }
     int16_t pushed[3];
     int count = 0;
     for (int i = 0; i < row.replacement.count; ++i) {
