@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "actions/recoding.h"
-#include "driver/run.h"
+#include "engine/run.h"
+#include "engine/action_codes.h"
+#include "engine/text_folding.h"
 #include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
 #include "scanner/keywords.h"
@@ -13,8 +15,6 @@
 namespace talpo {
 
 namespace {
-
-using SyntaxStack = decltype(StatementMachine::syntax_stack);
 
 void stop_with_message(Run& run, int number) {
   report_message(run, number);
@@ -43,8 +43,8 @@ void recode_top(Run& run, int16_t action) {
   SyntaxStack& stack = run.statement.syntax_stack;
   TokenCode& code = stack.codes[stack.top];
   const char* text = stack.texts[stack.top];
-  code = action == 2005 ? recode_trace(text, code, run.actions.work_text)
-                        : recode_by_word(action, text, code, run.actions.work_text);
+  code = action == AR_TRACE_WORDS ? recode_trace(text, code, run.actions.work_text)
+                                  : recode_by_word(action, text, code, run.actions.work_text);
 }
 
 // 2004: only TK_BOTTOM lies below TK_EOF.
@@ -157,23 +157,29 @@ void store_control_variable(Run& run) {
   copy_text(stack.texts[stack.top - 2], stack.texts[stack.top - 1]);
 }
 
-// 2016: NT_DO, the END name, TK_EOL on top.  Names compare exactly, case
-// included.  Without a DO entry to compare with, the name cannot match.
+// 2016: NT_DO, the END name, TK_EOL on top.  Names compare without regard
+// to the case of ASCII letters, as REXX names do.  Without a DO entry to
+// compare with, the name cannot match.
 void check_end_name(Run& run) {
   const SyntaxStack& stack = run.statement.syntax_stack;
-  if (!has_entries(run, 2) ||
-      std::strcmp(stack.texts[stack.top - 2], stack.texts[stack.top - 1]) != 0) {
+  if (!has_entries(run, 2)) {
+    stop_with_message(run, 305);
+  } else if (!same_name(stack.texts[stack.top - 2], stack.texts[stack.top - 1])) {
+    // The fault is the END name, not the line end on top.
+    const char* name = stack.texts[stack.top - 1];
+    note_place(run.finding, stack.places[stack.top - 1], name, static_cast<int>(std::strlen(name)));
     stop_with_message(run, 305);
   }
 }
 
-// 2023: the ITERATE or LEAVE name on top; any open DO of that name will do.
+// 2023: the ITERATE or LEAVE name on top; any open DO of that name, in any
+// case, will do.
 void check_loop_name(Run& run) {
   const SyntaxStack& stack = run.statement.syntax_stack;
   if (has_entries(run, 0)) {
     const char* name = stack.texts[stack.top];
     for (int entry = stack.top - 1; entry >= 0; --entry) {
-      if (stack.codes[entry] == NT_DO && std::strcmp(stack.texts[entry], name) == 0) return;
+      if (stack.codes[entry] == NT_DO && same_name(stack.texts[entry], name)) return;
     }
   }
   stop_with_message(run, 306);
@@ -184,25 +190,28 @@ void check_loop_name(Run& run) {
 // clang-format off
 void run_action(Run& run, int16_t code) {
   switch (code) {
-    case 2003: recode_keyword(run); return;
-    case 2004: complete_program(run); return;
-    case 2005: case 2006: case 2007: case 2010: case 2011: case 2012:
-    case 2020: case 2021: case 2022: case 2024: case 2025: case 2026:
-    case 2027: case 2029: case 2030: case 2032: case 2037: case 2038:
+    case AR_KEYWORD: recode_keyword(run); return;
+    case AR_PROGRAM_COMPLETE: complete_program(run); return;
+    case AR_TRACE_WORDS: case AR_ADDRESS_WORDS: case AR_CALL_WORDS:
+    case AR_CALL_CONDITION_WORDS: case AR_NAME_WORDS: case AR_DO_WORDS:
+    case AR_THEN_WORDS: case AR_ELSE_WORDS: case AR_SELECT_WORDS:
+    case AR_BRANCH_WORDS: case AR_NUMERIC_WORDS: case AR_FORM_WORDS:
+    case AR_PARSE_WORDS: case AR_SIGNAL_WORDS: case AR_SIGNAL_CONDITION_WORDS:
+    case AR_PROCEDURE_WORDS: case AR_WHEN_BRANCH_WORDS: case AR_OTHERWISE_BRANCH_WORDS:
       recode_top(run, code); return;
-    case 2008: begin_call_arguments(run.actions); return;
-    case 2009: count_argument(run); return;
-    case 2013: push_context(run, EXPR_LOOP); return;
-    case 2014: end_expression(run); return;
-    case 2015: store_control_variable(run); return;
-    case 2016: check_end_name(run); return;
-    case 2017: report_open_block(run); return;
-    case 2018: push_context(run, EXPR_CONDITION); return;
-    case 2023: check_loop_name(run); return;
-    case 2028: push_context(run, EXPR_PARSE_VALUE); return;
-    case 2031: start_expression(run); return;
-    case 2035: enter_function_call(run); return;
-    case 2036: leave_function_call(run.actions); return;
+    case AR_CALL_ARGUMENTS: begin_call_arguments(run.actions); return;
+    case AR_COUNT_ARGUMENT: count_argument(run); return;
+    case AR_LOOP_CONTEXT: push_context(run, EXPR_LOOP); return;
+    case AR_END_EXPRESSION: end_expression(run); return;
+    case AR_STORE_CONTROL_VARIABLE: store_control_variable(run); return;
+    case AR_CHECK_END_NAME: check_end_name(run); return;
+    case AR_OPEN_BLOCK_AT_END: report_open_block(run); return;
+    case AR_CONDITION_CONTEXT: push_context(run, EXPR_CONDITION); return;
+    case AR_CHECK_LOOP_NAME: check_loop_name(run); return;
+    case AR_PARSE_VALUE_CONTEXT: push_context(run, EXPR_PARSE_VALUE); return;
+    case AR_START_EXPRESSION: start_expression(run); return;
+    case AR_ENTER_FUNCTION: enter_function_call(run); return;
+    case AR_LEAVE_FUNCTION: leave_function_call(run.actions); return;
     default:
       report_internal(run, 4001, FormatArg{code});
       run.statement.running = 0;

@@ -5,14 +5,15 @@
 #include <cstring>
 #include <span>
 
+#include "engine/action_codes.h"
+#include "engine/text_folding.h"
+
 namespace talpo {
 
 namespace {
 
-struct RecodingWord {
-  const char* word;  // upper case; compared as a whole text
-  TokenCode code;    // given to the entry whose folded text equals `word`
-};
+// Upper case; a word gives its code to the entry whose folded text equals it.
+using RecodingWord = WordCode;
 
 // One list per routine; a routine compares its words in this order.
 // clang-format off
@@ -66,55 +67,39 @@ constexpr char kTraceLetters[] = "ACEFILNOR";
 // clang-format off
 std::span<const RecodingWord> word_list(int16_t action) {
   switch (action) {
-    case 2006: return kAddressWords;
-    case 2007: return kCallWords;
-    case 2010: return kCallConditionWords;
-    case 2011: return kNameWords;
-    case 2012: return kDoWords;
-    case 2020: return kThenWords;
-    case 2021: return kElseWords;
-    case 2022: return kSelectWords;
-    case 2024: return kBranchWords;
-    case 2025: return kNumericWords;
-    case 2026: return kFormWords;
-    case 2027: return kParseWords;
-    case 2029: return kSignalWords;
-    case 2030: return kSignalConditionWords;
-    case 2032: return kProcedureWords;
-    case 2037: return kWhenBranchWords;
-    case 2038: return kOtherwiseBranchWords;
+    case AR_ADDRESS_WORDS: return kAddressWords;
+    case AR_CALL_WORDS: return kCallWords;
+    case AR_CALL_CONDITION_WORDS: return kCallConditionWords;
+    case AR_NAME_WORDS: return kNameWords;
+    case AR_DO_WORDS: return kDoWords;
+    case AR_THEN_WORDS: return kThenWords;
+    case AR_ELSE_WORDS: return kElseWords;
+    case AR_SELECT_WORDS: return kSelectWords;
+    case AR_BRANCH_WORDS: return kBranchWords;
+    case AR_NUMERIC_WORDS: return kNumericWords;
+    case AR_FORM_WORDS: return kFormWords;
+    case AR_PARSE_WORDS: return kParseWords;
+    case AR_SIGNAL_WORDS: return kSignalWords;
+    case AR_SIGNAL_CONDITION_WORDS: return kSignalConditionWords;
+    case AR_PROCEDURE_WORDS: return kProcedureWords;
+    case AR_WHEN_BRANCH_WORDS: return kWhenBranchWords;
+    case AR_OTHERWISE_BRANCH_WORDS: return kOtherwiseBranchWords;
     default: return {};
   }
 }
 // clang-format on
 
-void fold_to_upper(char (&work_text)[kTextSize], const char* text) {
-  int i = 0;
-  for (; i < kMaxTextLength && text[i] != '\0'; ++i) {
-    const char c = text[i];
-    work_text[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-  }
-  work_text[i] = '\0';
-}
-
-const RecodingWord* find_word(std::span<const RecodingWord> words, const char* folded) {
-  for (const RecodingWord& word : words) {
-    if (std::strcmp(folded, word.word) == 0) return &word;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 TokenCode recode_by_word(int16_t action, const char* text, TokenCode code,
                          char (&work_text)[kTextSize]) {
-  fold_to_upper(work_text, text);
+  fold_copy(work_text, text, LetterCase::upper);
   const RecodingWord* word = find_word(word_list(action), work_text);
   return word != nullptr ? word->code : code;
 }
 
 TokenCode recode_trace(const char* text, TokenCode code, char (&work_text)[kTextSize]) {
-  fold_to_upper(work_text, text);
+  fold_copy(work_text, text, LetterCase::upper);
   if (const RecodingWord* word = find_word(kTraceWords, work_text)) return word->code;
   const char* letter = work_text;
   while (*letter == '?') ++letter;

@@ -5,11 +5,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "driver/driver.h"
-#include "driver/run.h"
+#include "engine/run.h"
 #include "rexx_generator.h"
 
 namespace {
@@ -28,22 +29,45 @@ struct GeneratedFile {
   std::string text;
 };
 
+// Passes the output on to the progress file and keeps its last bytes: a check
+// completed only when they are the end-of-file line, since a check stopped by
+// a syntax error also ends with status 0.
+class CompletionConsole final : public talpo::Console {
+ public:
+  explicit CompletionConsole(int fd) : out_(fd) {}
+  void write(const char* bytes, std::size_t length) override {
+    out_.write(bytes, length);
+    tail_.append(bytes, length);
+    if (tail_.size() > 64) tail_.erase(0, tail_.size() - 64);
+  }
+  void flush() override { out_.flush(); }
+  bool completed() const {
+    static constexpr char kEndOfFile[] = "   End of File\n";
+    const std::size_t length = std::strlen(kEndOfFile);
+    return tail_.size() >= length && tail_.compare(tail_.size() - length, length, kEndOfFile) == 0;
+  }
+
+ private:
+  talpo::StdoutConsole out_;
+  std::string tail_;
+};
+
 void BM_CheckGeneratedProgram(benchmark::State& state) {
   GeneratedFile source(static_cast<std::size_t>(state.range(0)));
   std::size_t lines = 0;
   for (char c : source.text) lines += c == '\n';
   int progress_fd = open("/tmp/talpo-bench-progress.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
   talpo::SilentSpeaker speaker;
-  int status = 0;
+  bool all_completed = true;
   for (auto _ : state) {
-    talpo::StdoutConsole console(progress_fd);
+    CompletionConsole console(progress_fd);
     auto run = std::make_unique<talpo::Run>(console, speaker);
     run->source_name = source.path.c_str();
     run->audible_alarm = 0;
-    status |= talpo::run_check(*run);
+    all_completed &= talpo::run_check(*run) == 0 && console.completed();
   }
   close(progress_fd);
-  if (status != 0) state.SkipWithError("the generated program did not check cleanly");
+  if (!all_completed) state.SkipWithError("a check of the generated program did not complete");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * source.text.size()));
   state.counters["lines/s"] = benchmark::Counter(static_cast<double>(lines * state.iterations()),
                                                  benchmark::Counter::kIsRate);

@@ -22,6 +22,12 @@ cmake --build --preset bench -j2 --target talpo talpo_generate >/dev/null
 talpo=build/bench/talpo
 generate=build/bench/bench/talpo_generate
 
+# The figures depend on the machine and its load: say where and when.
+echo "machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)," \
+  "load $(cut -d' ' -f1 /proc/loadavg); date $(date -u +%F)"
+echo "versions: talpo $(git rev-parse --short HEAD 2>/dev/null || echo '?'), $(regina -v 2>&1)," \
+  "$(c++ --version | head -1)"
+
 sizes=("$@")
 ((${#sizes[@]})) || sizes=(1024 1048576 20971520 104857600)
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "driver/run.h"
+#include "engine/run.h"
 #include "lexer/lexeme_scanner.h"
 
 namespace talpo {

@@ -3,9 +3,8 @@
 
 #include <memory>
 
-#include "driver/run.h"
+#include "engine/run.h"
 #include "messages/message_catalogue.h"
-#include "scanner/scan_machine.h"
 
 namespace talpo {
 
@@ -34,9 +33,18 @@ constexpr const char* kNotice =
     "runs nothing of the program and writes no files.  The file must begin\n"
     "with a comment (\"/*\").\n"
     "\n"
+    "Usage:   talpo [options] REXXfile [options]\n"
+    "Example: talpo myprog.cmd -a-\n"
+    "\n"
+    "Options begin with - or /; a - after the letter turns the option off.\n"
+    "  -a-  no tones: neither the error tone nor the completion tones\n"
+    "  -a   tones on (the default)\n"
+    "  -?   show this notice and end; no program is checked\n"
+    "An argument that begins with / and holds another / is a file name.\n"
+    "\n"
     "Exit status 0: the check ran to its end, with or without a syntax error.\n"
     "Exit status 1: the command line was unusable, the file could not be\n"
-    "read, or a lexical error or an internal limit stopped the check.\n";
+    "opened or read, or a lexical error or an internal limit stopped the check.\n";
 
 enum class Options { go_on, notice_shown };
 
@@ -81,10 +89,7 @@ int run_check(Run& run) {
     report_message(run, 1);
     return 1;
   }
-  if (scan_token(run, 0) != 0) return 1;
-  prepare_statement_machine(run);
-  return run.fast.choice == Engine::fast ? run_fast_statement_machine(run)
-                                         : run_statement_machine(run);
+  return check_source(run);
 }
 
 int talpo_main(int argc, const char* const* argv, Console& console, Speaker& speaker) {

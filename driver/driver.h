@@ -9,8 +9,9 @@ namespace talpo {
 
 struct Run;
 
-// The check itself, on a run whose options and file name are set: banner,
-// open, statement machine.  Returns the exit status.  Allocates nothing.
+// The classic check, on a run whose options and file name are set: the
+// banner, then the core's check.  Returns the exit status.  Allocates
+// nothing.
 int run_check(Run& run);
 
 // Runs the program with its arguments (argv[0] is the program name) and

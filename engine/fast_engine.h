@@ -9,7 +9,8 @@ namespace talpo {
 
 struct FastEngine {
   Engine choice = Engine::fast;
-  StatementStepCache statement_steps;  // whole steps between two token requests
+  StatementStepCache statement_steps;            // whole steps between two token requests
+  const ProductionRow* steps_program = nullptr;  // the statement program the steps are of
 };
 
 }  // namespace talpo

@@ -5,9 +5,9 @@
 #include "engine/fast_statement_machine.h"
 
 #include "actions/action_routines.h"
-#include "driver/run.h"
+#include "engine/fast_tables.h"
 #include "engine/row_failures.h"
-#include "grammar/statement_program.h"
+#include "engine/run.h"
 #include "messages/message_catalogue.h"
 #include "scanner/scan_machine.h"
 
@@ -35,7 +35,7 @@ constexpr int16_t kStopped = -1;
 // routine runs between its match and its replacement.  The step ends early
 // before a row the recorder could not note; such a row, met first, is
 // walked alone and not noted.
-StepEnd walk_step(Run& run, Recorder& recorder) {
+StepEnd walk_step(Run& run, const FastTables& tables, Recorder& recorder) {
   StatementMachine& machine = run.statement;
   EntryStack<51>& syntax_stack = machine.syntax_stack;
   RowStack<100>& subroutines = machine.subroutine_stack;
@@ -44,13 +44,13 @@ StepEnd walk_step(Run& run, Recorder& recorder) {
   bool first = true;
   for (;; first = false) {
     int16_t& r = machine.current_row;
-    if (r < 0 || r >= statement_program_row_count) return {kStopped, false};
+    if (r < 0 || r >= tables.statement_row_count) return {kStopped, false};
     if (!recorder.known(syntax_stack.top)) return {r, false};
     bool top_checked;
-    r = first_candidate(statement_program_index, r, syntax_stack.codes[syntax_stack.top],
+    r = first_candidate(tables.statement_index, r, syntax_stack.codes[syntax_stack.top],
                         top_checked);
-    if (r >= statement_program_row_count) return {kStopped, false};
-    const ProductionRow& row = statement_program[r];
+    if (r >= tables.statement_row_count) return {kStopped, false};
+    const ProductionRow& row = tables.statement_program[r];
     if (!recorder.can_try(row.pattern, syntax_stack.top)) return {r, false};
     if (!match_row(row.pattern, stack, top_checked)) {
       r = static_cast<int16_t>(r + 1);
@@ -80,7 +80,7 @@ StepEnd walk_step(Run& run, Recorder& recorder) {
 
 // The step from the current row: replayed when the cache knows it and the
 // stacks have room, otherwise walked and remembered.
-StepEnd take_step(Run& run) {
+StepEnd take_step(Run& run, const FastTables& tables) {
   StatementMachine& machine = run.statement;
   StatementStepCache& cache = run.fast.statement_steps;
   const StepKey key =
@@ -93,7 +93,7 @@ StepEnd take_step(Run& run) {
     }
   }
   Recorder recorder;
-  const StepEnd end = walk_step(run, recorder);
+  const StepEnd end = walk_step(run, tables, recorder);
   StepEffect effect;
   if (end.row != kStopped && recorder.finish(end.row, end.at_action, machine.syntax_stack.top,
                                              machine.subroutine_stack.top, effect)) {
@@ -104,9 +104,9 @@ StepEnd take_step(Run& run) {
 
 // The rest of the row that ended a step, as the reference loop runs it.
 // Returns 0 to go on, 1 to stop with 1, 2 when the run has ended.
-int finish_row(Run& run, int16_t r) {
+int finish_row(Run& run, const FastTables& tables, int16_t r) {
   StatementMachine& machine = run.statement;
-  const ProductionRow& row = statement_program[r];
+  const ProductionRow& row = tables.statement_program[r];
   const StackRef stack = StackRef::of(machine.syntax_stack);
   if (is_request(row.action)) {
     if (row.action != ACTION_ASSIGNMENT_TEST) {
@@ -148,11 +148,18 @@ int finish_row(Run& run, int16_t r) {
 
 int run_fast_statement_machine(Run& run) {
   StatementMachine& machine = run.statement;
+  const FastTables tables = fast_tables(run);
+  // The steps are those of one program: another program starts afresh.
+  FastEngine& fast = run.fast;
+  if (fast.steps_program != tables.statement_program) {
+    fast.statement_steps = StatementStepCache{};
+    fast.steps_program = tables.statement_program;
+  }
   while (machine.running) {
-    const StepEnd end = take_step(run);
+    const StepEnd end = take_step(run, tables);
     if (end.row == kStopped) return 1;
     if (!end.at_action) continue;
-    const int finished = finish_row(run, end.row);
+    const int finished = finish_row(run, tables, end.row);
     if (finished == 1) return 1;
     if (finished == 2) break;
   }

@@ -14,11 +14,12 @@ std::size_t copy_text(char* slot, const char* text) {
   return length;
 }
 
-static void save_entry(EntryQueue& queue, TokenCode code, const char* text) {
+static void save_entry(EntryQueue& queue, const StackRef& stack, int entry) {
   if (queue.top >= 2) return;  // tables hold at most three per kind
   SavedEntry& saved = queue.entries[++queue.top];
-  saved.code = code;
-  copy_text(saved.text, text);
+  saved.code = stack.codes[entry];
+  copy_text(saved.text, stack.texts[entry]);
+  saved.place = stack.places[entry];
 }
 
 void save_matched(const Pattern& pattern, const StackRef& stack, EntryQueue& wildcard_queue,
@@ -28,36 +29,38 @@ void save_matched(const Pattern& pattern, const StackRef& stack, EntryQueue& wil
   int entry = *stack.top;
   for (int code = pattern.count - 1; code >= 0 && entry >= 0; --code, --entry) {
     if (pattern.codes[code] == TK_ANY) {
-      save_entry(wildcard_queue, stack.codes[entry], stack.texts[entry]);
+      save_entry(wildcard_queue, stack, entry);
     } else if (pattern.codes[code] == TK_SYMBOL) {
-      save_entry(symbol_queue, stack.codes[entry], stack.texts[entry]);
+      save_entry(symbol_queue, stack, entry);
     }
   }
 }
 
-static void push_entry(const StackRef& stack, TokenCode code, const char* text) {
+static void push_entry(const StackRef& stack, const SavedEntry& saved) {
   int16_t top = ++*stack.top;
-  stack.codes[top] = code;
-  copy_text(stack.texts[top], text);
+  stack.codes[top] = saved.code;
+  copy_text(stack.texts[top], saved.text);
+  stack.places[top] = saved.place;
 }
 
 ReplaceResult replace_matched(const ProductionRow& row, const StackRef& stack,
                               EntryQueue& wildcard_queue, EntryQueue& symbol_queue) {
   if (!replacement_fits(row, stack)) return ReplaceResult::overflow;
   const Replacement& replacement = row.replacement;
+  const NewEntryPlaces new_places = NewEntryPlaces::of(stack, row.pattern.count);
   *stack.top = static_cast<int16_t>(*stack.top - row.pattern.count);
   for (int i = 0; i < replacement.count; ++i) {
     TokenCode code = replacement.codes[i];
     if (code == TK_ANY || code == TK_DISCARD) {
       if (wildcard_queue.top < 0) return ReplaceResult::any_mismatch;
       const SavedEntry& saved = wildcard_queue.entries[wildcard_queue.top--];
-      if (code == TK_ANY) push_entry(stack, saved.code, saved.text);
+      if (code == TK_ANY) push_entry(stack, saved);
     } else if (code == TK_SYMBOL) {
       if (symbol_queue.top < 0) return ReplaceResult::symbol_mismatch;
       const SavedEntry& saved = symbol_queue.entries[symbol_queue.top--];
-      push_entry(stack, saved.code, saved.text);
+      push_entry(stack, saved);
     } else {
-      push_new_entry(stack, code);
+      push_new_entry(stack, code, new_places.at(i));
     }
   }
   return ReplaceResult::done;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/token_codes.h"
+#include "engine/token_place.h"
 
 namespace talpo {
 
@@ -29,12 +30,13 @@ struct ReplacementPlan {
   static constexpr int8_t kNewEntry = -1;  // an ordinary code, pushed with " "
   static constexpr int8_t kDropped = -2;   // TK_DISCARD: taken, not pushed
 
-  int8_t source[3] = {};       // per replacement code: the matched entry's offset
-                               // above the deepest matched one, or a mark above
-  int8_t pushes = 0;           // entries pushed
-  bool takes_entries = false;  // some code takes a matched entry back
-  bool direct = false;         // each entry can be taken from its slot in push
-                               // order: none is missing and none moves up
+  int8_t source[3] = {};           // per replacement code: the matched entry's offset
+                                   // above the deepest matched one, or a mark above
+  int8_t pushes = 0;               // entries pushed
+  bool takes_entries = false;      // some code takes a matched entry back
+  bool direct = false;             // each entry can be taken from its slot in push
+                                   // order: none is missing and none moves up
+  bool later_new_entries = false;  // a code after the first is pushed anew
 };
 
 constexpr ReplacementPlan plan_replacement(const Pattern& pattern, const Replacement& replacement);
@@ -83,6 +85,7 @@ constexpr ReplacementPlan plan_replacement(const Pattern& pattern, const Replace
       plan.source[i] = ReplacementPlan::kDropped;
       continue;
     }
+    if (source == ReplacementPlan::kNewEntry && i > 0) plan.later_new_entries = true;
     // A push lands on offset `pushes`; an entry from below it would have
     // been overwritten by an earlier push.
     if (source != ReplacementPlan::kNewEntry && source < plan.pushes) plan.direct = false;
@@ -99,12 +102,14 @@ constexpr int16_t kNextReturn = -2;
 // returns the number of characters copied.
 std::size_t copy_text(char* slot, const char* text);
 
-// A stack of entries: parallel codes and texts with a top index (-1 empty).
+// A stack of entries: parallel codes, texts and source places with a top
+// index (-1 empty).
 template <int N>
 struct EntryStack {
   static constexpr int capacity = N;
   TokenCode codes[N];
   char texts[N][kTextSize];
+  TokenPlace places[N];
   int16_t top = -1;
 };
 
@@ -112,18 +117,20 @@ struct EntryStack {
 struct StackRef {
   TokenCode* codes;
   char (*texts)[kTextSize];
+  TokenPlace* places;
   int16_t* top;
   int16_t capacity;
 
   template <int N>
   static StackRef of(EntryStack<N>& stack) {
-    return {stack.codes, stack.texts, &stack.top, static_cast<int16_t>(N)};
+    return {stack.codes, stack.texts, stack.places, &stack.top, static_cast<int16_t>(N)};
   }
 };
 
 struct SavedEntry {
   TokenCode code;
   char text[kTextSize];
+  TokenPlace place;
 };
 
 // The wildcard and symbol queues: up to three entries saved from a match,
@@ -181,13 +188,30 @@ inline bool replacement_fits(const ProductionRow& row, const StackRef& stack) {
   return *stack.top - row.pattern.count + row.plan.pushes < stack.capacity;
 }
 
-// Pushes an ordinary code with the text " ".
-inline void push_new_entry(const StackRef& stack, TokenCode code) {
+// Pushes an ordinary code with the text " " at `place`.
+inline void push_new_entry(const StackRef& stack, TokenCode code, const TokenPlace& place) {
   int16_t top = ++*stack.top;
   stack.codes[top] = code;
   stack.texts[top][0] = ' ';
   stack.texts[top][1] = '\0';
+  stack.places[top] = place;
 }
+
+// Where the entries a replacement pushes anew are placed: the first code
+// at the deepest matched entry (the construct it stands for begins there),
+// the others at the top one (the token that completed the match).
+struct NewEntryPlaces {
+  TokenPlace first;
+  TokenPlace later;
+
+  static NewEntryPlaces of(const StackRef& stack, int16_t pattern_count) {
+    const int top = *stack.top;
+    if (top < 0) return {};
+    const int base = top - pattern_count + 1;
+    return {stack.places[base < 0 ? 0 : base], stack.places[top]};
+  }
+  const TokenPlace& at(int index) const { return index == 0 ? first : later; }
+};
 
 // The same replacement when the matched entries are still as matched: the
 // entries come back straight from their slots, in the order the queues
@@ -203,6 +227,10 @@ inline ReplaceResult replace_in_place(const ProductionRow& row, const StackRef& 
   }
   if (!replacement_fits(row, stack)) return ReplaceResult::overflow;
   const int base = *stack.top - row.pattern.count + 1;
+  // New entries are placed as NewEntryPlaces says; the first one's place is
+  // still in its slot when it is pushed, the top one may be overwritten.
+  TokenPlace later_place;
+  if (plan.later_new_entries) later_place = stack.places[*stack.top];
 
   // No entry moves up, so every slot still to be taken lies at or above
   // the next push and is read before anything overwrites it.
@@ -211,13 +239,16 @@ inline ReplaceResult replace_in_place(const ProductionRow& row, const StackRef& 
     const int8_t source = plan.source[i];
     if (source == ReplacementPlan::kDropped) continue;
     if (source == ReplacementPlan::kNewEntry) {
-      push_new_entry(stack, row.replacement.codes[i]);
+      push_new_entry(stack, row.replacement.codes[i], i == 0 ? stack.places[base] : later_place);
       continue;
     }
     const int16_t top = ++*stack.top;
     const int slot = base + source;
     stack.codes[top] = stack.codes[slot];
-    if (slot != top) copy_text(stack.texts[top], stack.texts[slot]);
+    if (slot != top) {
+      copy_text(stack.texts[top], stack.texts[slot]);
+      stack.places[top] = stack.places[slot];
+    }
   }
   return ReplaceResult::done;
 }

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "actions/action_routines.h"
-#include "driver/run.h"
 #include "engine/row_failures.h"
+#include "engine/run.h"
 #include "grammar/statement_program.h"
 #include "messages/message_catalogue.h"
 #include "scanner/scan_machine.h"
@@ -52,12 +52,13 @@ MachineHooks real_machine_hooks() {
 
 void prepare_statement_machine(Run& run) {
   StatementMachine& machine = run.statement;
-  EntryStack<51>& stack = machine.syntax_stack;
+  SyntaxStack& stack = machine.syntax_stack;
   for (char* text : stack.texts) {
     std::memset(text, ' ', kMaxTextLength);
     text[kMaxTextLength] = '\0';
   }
   stack.codes[0] = TK_BOTTOM;
+  stack.places[0] = {};
   stack.top = 0;
   machine.subroutine_stack.top = -1;
   machine.wildcard_queue.top = -1;
@@ -65,12 +66,13 @@ void prepare_statement_machine(Run& run) {
   machine.current_row = 0;
   machine.running = 1;
   machine.clause_start = 0;
+  machine.clause_place = {};
 }
 
 int run_statement_machine(Run& run, const ProductionRow* program, int row_count,
                           const MachineHooks& hooks, const RowIndexLine* index) {
   StatementMachine& machine = run.statement;
-  EntryStack<51>& syntax_stack = machine.syntax_stack;
+  SyntaxStack& syntax_stack = machine.syntax_stack;
   const StackRef stack = StackRef::of(syntax_stack);
   while (machine.running) {
     if (machine.current_row < 0 || machine.current_row >= row_count) return 1;  // malformed program

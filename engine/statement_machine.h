@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/action_codes.h"
 #include "engine/production.h"
 
 namespace talpo {
@@ -13,20 +14,18 @@ struct Run;
 constexpr int16_t syntax_stack_limit = 50;      // no token request at this top index
 constexpr int16_t subroutine_stack_limit = 99;  // no call at this top index
 
-// Statement-machine action codes with a meaning of their own.
-constexpr int16_t ACTION_REQUEST = 2101;               // token request
-constexpr int16_t ACTION_REQUEST_CLAUSE_START = 2102;  // token request at a clause start
-constexpr int16_t ACTION_ASSIGNMENT_TEST = 2103;       // scan_token mode 2
-constexpr int16_t ACTION_FIRST_MESSAGE = 3000;         // this and above report a message
+// The syntax stack: entry 0 holds TK_BOTTOM, one slot more than the limit.
+using SyntaxStack = EntryStack<syntax_stack_limit + 1>;
 
 struct StatementMachine {
-  EntryStack<51> syntax_stack;     // entry 0 holds TK_BOTTOM for the whole run
+  SyntaxStack syntax_stack;        // entry 0 holds TK_BOTTOM for the whole run
   RowStack<100> subroutine_stack;  // rows that called a subroutine
   EntryQueue wildcard_queue;       // entries matched by TK_ANY
   EntryQueue symbol_queue;         // entries matched by TK_SYMBOL
   int16_t current_row = 0;
   int16_t running = 1;       // cleared when the run ends normally
   int16_t clause_start = 0;  // TRUE when the requested token begins a clause
+  TokenPlace clause_place;   // of the latest token that began a clause
 };
 
 // The operations the machine calls: the scan layer and the action routines.

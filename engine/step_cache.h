@@ -37,7 +37,9 @@ struct StepKey {
 };
 
 // A step's effect.  A push is either a new code (its text " ") or the
-// entry that stood `value` places below the top when the step began.
+// entry that stood `value` places below the top when the step began; each
+// push also takes the place of the entry `places[i]` below that top (a new
+// code is placed where the entries it stands for began or ended).
 struct StepEffect {
   int16_t end_row;                     // the row whose action ends the step, or
   int8_t at_action;                    // 0: the row the next step begins from
@@ -49,6 +51,7 @@ struct StepEffect {
   int8_t row_rise;                     // highest subroutine top, above the first
   int16_t pushes[kStepPushes];         // < kStepCodes: an old entry; else a code
   int16_t row_pushes[kStepRowPushes];  // the rows pushed, deepest first
+  int8_t places[kStepPushes];          // per push: whose place, below the first top
 };
 
 struct StepSlot {
@@ -123,8 +126,9 @@ struct StepRecorder {
   int16_t top0 = 0, low = 0, high = 0;
   int16_t row_top0 = 0, row_low = 0, row_high = 0;
   bool usable = true;
-  int16_t origin[N];      // set above `low` only
-  int16_t row_pushed[R];  // set above `row_low` only
+  int16_t origin[N];        // set above `low` only
+  int16_t place_origin[N];  // set above `low` only: the old entry whose place it holds
+  int16_t row_pushed[R];    // set above `row_low` only
 
   void start(int16_t top, int16_t row_top) {
     top0 = low = high = top;
@@ -133,6 +137,9 @@ struct StepRecorder {
   }
   int16_t origin_of(int at) const {
     return at <= low ? static_cast<int16_t>(kOld - at) : origin[at];
+  }
+  int16_t place_origin_of(int at) const {
+    return at <= low ? static_cast<int16_t>(at) : place_origin[at];
   }
 
   // Whether a read of this position stays inside what the key holds.
@@ -175,17 +182,28 @@ struct StepRecorder {
       usable = false;  // no room: the replacement reports it and the walk stops
       return;
     }
+    // New entries are placed as replace_in_place places them: the first
+    // code where the deepest matched entry was, the others at the top one.
     int16_t pushed[3];
+    int16_t placed[3];
     int count = 0;
     for (int i = 0; i < row.replacement.count; ++i) {
       const int8_t source = plan.source[i];
       if (source == ReplacementPlan::kDropped) continue;
-      pushed[count++] = source == ReplacementPlan::kNewEntry
-                            ? static_cast<int16_t>(row.replacement.codes[i])
-                            : origin_of(base + source);
+      if (source == ReplacementPlan::kNewEntry) {
+        pushed[count] = static_cast<int16_t>(row.replacement.codes[i]);
+        placed[count] = place_origin_of(i == 0 ? base : top);
+      } else {
+        pushed[count] = origin_of(base + source);
+        placed[count] = place_origin_of(base + source);
+      }
+      ++count;
     }
     if (base - 1 < low) low = static_cast<int16_t>(base - 1);
-    for (int i = 0; i < count; ++i) origin[base + i] = pushed[i];
+    for (int i = 0; i < count; ++i) {
+      origin[base + i] = pushed[i];
+      place_origin[base + i] = placed[i];
+    }
     const int new_top = base - 1 + count;
     if (new_top > high) high = static_cast<int16_t>(new_top);
   }
@@ -208,15 +226,19 @@ struct StepRecorder {
     effect.pops = static_cast<int8_t>(top0 - low);
     effect.push_count = static_cast<int8_t>(top - low);
     effect.rise = static_cast<int8_t>(high - top0);
-    for (int at = low + 1; at <= top; ++at) {
+    for (int i = 0; i < effect.push_count && i < kStepPushes; ++i) {
+      const int at = low + 1 + i;
       const int16_t from = origin[at];
       if (from <= kOld) {
         const int old = kOld - from;
         if (old < at) return false;  // replaying in order would overwrite it first
-        effect.pushes[at - low - 1] = static_cast<int16_t>(top0 - old);
+        effect.pushes[i] = static_cast<int16_t>(top0 - old);
       } else {
-        effect.pushes[at - low - 1] = from;
+        effect.pushes[i] = from;
       }
+      const int place_from = top0 - place_origin[at];
+      if (place_from < 0 || place_from >= kStepCodes) return false;  // outside the key
+      effect.places[i] = static_cast<int8_t>(place_from);
     }
     effect.row_pops = static_cast<int8_t>(row_top0 - row_low);
     effect.row_push_count = static_cast<int8_t>(row_top - row_low);
@@ -237,6 +259,10 @@ bool replay_step(const StepEffect& effect, EntryStack<N>& stack, RowStack<R>& su
   const int top0 = stack.top;
   if (top0 + effect.rise >= N || subroutines.top + effect.row_rise > row_limit) return false;
   const int base = top0 - effect.pops;
+  // The places are read before any is written: a push may take its place
+  // from an entry that an earlier push of the step overwrites.
+  TokenPlace places[kStepPushes];
+  for (int i = 0; i < effect.push_count; ++i) places[i] = stack.places[top0 - effect.places[i]];
   for (int i = 0; i < effect.push_count; ++i) {
     const int at = base + 1 + i;
     const int16_t value = effect.pushes[i];
@@ -248,6 +274,7 @@ bool replay_step(const StepEffect& effect, EntryStack<N>& stack, RowStack<R>& su
       stack.codes[at] = stack.codes[from];
       copy_text(stack.texts[at], stack.texts[from]);
     }
+    stack.places[at] = places[i];
   }
   stack.top = static_cast<int16_t>(base + effect.push_count);
   const int row_base = subroutines.top - effect.row_pops;

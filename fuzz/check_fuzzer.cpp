@@ -11,7 +11,7 @@
 #include <string>
 
 #include "driver/driver.h"
-#include "driver/run.h"
+#include "engine/run.h"
 
 namespace {
 

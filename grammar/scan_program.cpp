@@ -6,7 +6,7 @@
 
 namespace talpo {
 
-constexpr ProductionRow scan_program_rows[137] = {
+constexpr ProductionRow scan_program_rows[scan_program_row_count] = {
     // pattern                                       replacement                             action                   next
     // Entry rows (0 to 6)
     {{1, {TK_ANY}},                                {-1, {}},                               SA_PULL,                    7},  //   0
@@ -175,7 +175,7 @@ constexpr bool decided_by_predicate(int16_t action) {
   return action == SA_IF_KEYWORD_BELOW_TOP || action == SA_IF_CLAUSE_START ||
          action == SA_IF_KEYWORD_AT_BOTTOM;
 }
-constexpr RowIndex<137> scan_program_index_table =
+constexpr RowIndex<scan_program_row_count> scan_program_index_table =
     index_rows(scan_program_rows, decided_by_predicate);
 const RowIndexLine* const scan_program_index = scan_program_index_table.first_candidate;
 
@@ -191,5 +191,15 @@ constexpr bool scan_counts_in_range() {
   return true;
 }
 static_assert(scan_counts_in_range(), "scan program row with a count out of range");
+
+// The machine applies a row's replacement even when the row's pattern did not
+// match, so a predicate row must keep the stack as it is.
+constexpr bool predicate_rows_keep_the_stack() {
+  for (const ProductionRow& row : scan_program_rows) {
+    if (decided_by_predicate(row.action) && row.replacement.count != -1) return false;
+  }
+  return true;
+}
+static_assert(predicate_rows_keep_the_stack(), "scan program predicate row with a replacement");
 
 }  // namespace talpo

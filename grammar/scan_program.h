@@ -1,4 +1,4 @@
-// The scan program: 137 production rows that turn lexemes into tokens.
+// The scan program: the production rows that turn lexemes into tokens.
 #pragma once
 
 #include "engine/production.h"

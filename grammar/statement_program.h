@@ -1,4 +1,4 @@
-// The statement program: 512 production rows, the REXX grammar.
+// The statement program: the production rows of the REXX grammar.
 #pragma once
 
 #include "engine/production.h"

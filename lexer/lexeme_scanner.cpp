@@ -2,7 +2,8 @@
 // read through the source reader's window.
 #include "lexer/lexeme_scanner.h"
 
-#include "driver/run.h"
+#include "engine/finding.h"
+#include "engine/run.h"
 #include "lexer/source_reader.h"
 #include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
@@ -40,6 +41,16 @@ void store_number_char(LexemeScanner& lexer, int16_t ch) {
   if (lexer.lexeme_length < kMaxTextLength) store(lexer, ch);
 }
 
+// Places a lexical error at the lexeme from its start to the current
+// character, with its text so far; a lexeme never spans a line here.
+void place_at_lexeme(Run& run) {
+  const SourceReader& reader = run.reader;
+  const LexemeScanner& lexer = run.lexer;
+  note_place(run.finding,
+             {reader.line, lexer.start_column, column_at(reader, reader.lookahead_pos)},
+             lexer.lexeme_text, lexer.lexeme_length);
+}
+
 // Blanks and comments after a blank vanish, then the character that
 // follows is checked; false when either ended the program.
 [[nodiscard]] bool next_operator_char(Run& run, int16_t& ch) {
@@ -56,13 +67,23 @@ bool take(Run& run, int16_t ch, char wanted) {
   return true;
 }
 
+// The blanks skipped after the lexeme are not part of it.
+void mark_end(Run& run) {
+  run.lexer.end_column = column_at(run.reader, run.reader.lookahead_pos);
+}
+
 [[nodiscard]] bool finish_operator(Run& run, TokenCode code) {
   run.lexer.lexeme_code = code;
+  mark_end(run);
   return skip_blanks(run);
 }
 
 [[nodiscard]] bool scan_line_end(Run& run) {
-  run.lexer.lexeme_code = TK_EOL;
+  LexemeScanner& lexer = run.lexer;
+  lexer.lexeme_code = TK_EOL;
+  mark_end(run);
+  lexer.last_line_end = {lexer.start_line, lexer.start_column, lexer.end_column};
+  start_line(run.reader);
   return skip_blanks(run);  // false: 501 shown, the program ends at once
 }
 
@@ -72,7 +93,7 @@ bool take(Run& run, int16_t ch, char wanted) {
   for (;;) {
     if (reader.lookahead_pos > 4) shift_lookahead(reader);
     int16_t ch = current(reader);
-    if (ch != ' ') return check_character(run, ch);  // false: 701, the program ends at once
+    if (!is_blank(ch)) return check_character(run, ch);  // false: 701, the program ends at once
     consume(reader);
   }
 }
@@ -82,18 +103,19 @@ bool is_suffix_letter(int16_t ch) {
 }
 
 [[nodiscard]] bool literal_too_long(Run& run) {
+  place_at_lexeme(run);
   report_message(run, 505);
   return false;
 }
 
 // The window is slid before every step, so slots 1 and 2 always hold the
-// characters after the current one.  The -1 of a drained window is taken
-// as a character like any other until the length limit stops the literal.
+// characters after the current one.  The end of the data cuts a literal as
+// a line end does (a Ctrl-Z has already ended the data where it stood), and
+// is never stored as text.
 [[nodiscard]] bool scan_string(Run& run, int16_t quote) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   const int16_t* slot = reader.lookahead;
-  lexer.quote_char = quote;
   for (;;) {
     shift_lookahead(reader);
     int16_t ch = slot[0];
@@ -108,8 +130,12 @@ bool is_suffix_letter(int16_t ch) {
       lexer.lexeme_code = TK_STRING;
       return true;
     }
-    if (ch == '\n') {
-      report_internal(run, 702, FormatArg{quote});
+    if (ch == '\n' || ch == kEndOfFile) {
+      if (!report_read_failure(run)) {
+        const char opener = static_cast<char>(quote);
+        note_place(run.finding, {reader.line, lexer.start_column, column_at(reader, 0)}, &opener, 1);
+        report_internal(run, 702, FormatArg{quote});
+      }
       return false;
     }
     if (lexer.lexeme_length == kMaxTextLength) return literal_too_long(run);
@@ -126,6 +152,7 @@ bool is_suffix_letter(int16_t ch) {
     lexer.seen_period = 1;
     return true;
   }
+  place_at_lexeme(run);
   report_message(run, lexer.seen_period ? 503 : 504);
   if (lexer.seen_exponent) report_message(run, 502);
   return false;
@@ -150,6 +177,7 @@ bool starts_exponent(int16_t ch) {
     ch = current(reader);
   }
   if (!is_digit(ch)) {
+    place_at_lexeme(run);
     report_message(run, 502);
     return false;
   }
@@ -218,8 +246,11 @@ bool starts_exponent(int16_t ch) {
   LexemeScanner& lexer = run.lexer;
   lexer.lexeme_text[kMaxTextLength] = '\0';
   // Printed directly: this report has no number and sounds no tone.
-  print_formatted(run.console, "\nREXX error: name length greater than 250 chars; %s\n",
-                  FormatArg{0, lexer.lexeme_text});
+  constexpr const char* kText = "\nREXX error: name length greater than 250 chars; %s\n";
+  const FormatArg name{0, lexer.lexeme_text};
+  place_at_lexeme(run);
+  note_report(run.finding, 0, false, kText, nullptr, name);
+  print_formatted(run.console, kText, name);
   return false;
 }
 
@@ -250,7 +281,7 @@ bool starts_exponent(int16_t ch) {
   if (current(reader) == '*') {  // an asterisk needs no character check
     consume(reader);
     if (!skip_comment(run)) {
-      report_message(run, 501);
+      report_open_comment(run);
       return false;
     }
     lexer.lexeme_code = TK_COMMENT;
@@ -343,8 +374,32 @@ bool starts_exponent(int16_t ch) {
 
 // The end of the file is a line end first, so that the last line always
 // ends; after a line end it is the end of the file, as often as asked.
-void scan_end_of_file(LexemeScanner& lexer) {
-  lexer.lexeme_code = lexer.previous_code == TK_EOL ? TK_EOF : TK_EOL;
+// Neither takes a character.  An end made by a failed read is no end of the
+// file: the check stops there.
+[[nodiscard]] bool scan_end_of_file(Run& run) {
+  if (report_read_failure(run)) return false;
+  LexemeScanner& lexer = run.lexer;
+  if (lexer.previous_code != TK_EOL) {
+    lexer.lexeme_code = TK_EOL;
+    lexer.end_column = lexer.start_column;
+    lexer.last_line_end = {lexer.start_line, lexer.start_column, lexer.start_column};
+    return true;
+  }
+  // Shown where the last line stops rather than on a line after it.
+  lexer.lexeme_code = TK_EOF;
+  lexer.start_line = lexer.last_line_end.line;
+  lexer.start_column = lexer.last_line_end.column;
+  lexer.end_column = lexer.last_line_end.column;
+  return true;
+}
+
+// Written for every lexeme, so kept to plain copies: the scanning functions
+// have set whatever differs from the plain case.
+void place_lexeme(const SourceReader& reader, const LexemeScanner& lexer, TokenPlace& place) {
+  place.line = lexer.start_line;
+  place.column = lexer.start_column;
+  place.end_column =
+      lexer.end_column != 0 ? lexer.end_column : column_at(reader, reader.lookahead_pos);
 }
 
 // What the first character of a lexeme makes of it.
@@ -357,7 +412,7 @@ enum CharacterClass : uint8_t {
   kPeriod,  // a number or TK_PERIOD
   kSlash,   // a comment or a division operator
   kOperator,
-  kSymbolStart,  // letters, "!", "?", "_", tab and tilde
+  kSymbolStart,  // letters, "!", "?", "_" and tilde
   kFileEnd,
 };
 
@@ -372,6 +427,7 @@ constexpr ClassTable make_class_table() {
     table.of[ch + 1] = kValidCharacters.valid[ch] ? kSymbolStart : kInvalid;
   table.of['\n' + 1] = kLineEnd;
   table.of[' ' + 1] = kBlank;
+  table.of['\t' + 1] = kBlank;
   table.of['"' + 1] = kQuote;
   table.of['\'' + 1] = kQuote;
   for (int ch = '0'; ch <= '9'; ++ch) table.of[ch + 1] = kDigit;
@@ -387,6 +443,7 @@ constexpr ClassTable kClasses = make_class_table();
 [[nodiscard]] bool scan_lexeme(Run& run, int16_t ch) {
   switch (kClasses.of[ch + 1]) {
     case kInvalid:
+      run.reader.lookahead_pos = 0;      // the rejected character is the current one
       return reject_character(run, ch);  // 701: the program ends at once
     case kLineEnd:
       return scan_line_end(run);
@@ -407,8 +464,7 @@ constexpr ClassTable kClasses = make_class_table();
     case kFileEnd:
       break;
   }
-  scan_end_of_file(run.lexer);
-  return true;
+  return scan_end_of_file(run);
 }
 
 // The lexeme is built in the free entry above the top of the scan stack, so
@@ -416,7 +472,7 @@ constexpr ClassTable kClasses = make_class_table();
 [[nodiscard]] int16_t next_lexeme(Run& run) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
-  EntryStack<11>& stack = run.scan.scan_stack;
+  ScanStack& stack = run.scan.scan_stack;
   int16_t& top = run.scan.Gsynk();
   if (top + 1 >= stack.capacity) {  // the scan machine never lets this happen
     report_message(run, 4);
@@ -424,6 +480,9 @@ constexpr ClassTable kClasses = make_class_table();
   }
   shift_lookahead(reader);
   int16_t ch = reader.lookahead[0];
+  lexer.start_line = reader.line;
+  lexer.start_column = column_at(reader, 0);
+  lexer.end_column = 0;
   lexer.previous_code = lexer.lexeme_code;
   lexer.lexeme_code = 0;
   lexer.lexeme_text = stack.texts[top + 1];
@@ -433,6 +492,7 @@ constexpr ClassTable kClasses = make_class_table();
   ++top;
   stack.codes[top] = static_cast<TokenCode>(lexer.lexeme_code);
   stack.texts[top][lexer.lexeme_length] = '\0';
+  place_lexeme(reader, lexer, stack.places[top]);
   return 0;
 }
 

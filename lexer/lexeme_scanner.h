@@ -17,9 +17,12 @@ struct LexemeScanner {
   int16_t previous_code = 0;    // code of the lexeme delivered before; ends the file
   char* lexeme_text = nullptr;  // built in place: the scan-stack entry above the top
   int lexeme_length = 0;        // characters stored in lexeme_text
-  int16_t quote_char = 0;       // the quote that opened the literal
   int16_t seen_period = 0;      // of the number being scanned
   int16_t seen_exponent = 0;
+  int64_t start_line = 0;  // of the lexeme's first character
+  int32_t start_column = 0;
+  int32_t end_column = 0;    // one past its last, when blanks were skipped after it; else 0
+  TokenPlace last_line_end;  // of the latest line end; the end of the file is shown there
 };
 
 // Mode 0 opens the source, mode 1 pushes the next lexeme onto the scan

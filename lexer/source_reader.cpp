@@ -9,7 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "driver/run.h"
+#include "engine/finding.h"
+#include "engine/run.h"
 #include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
 
@@ -54,15 +55,30 @@ std::size_t apply_text_conventions(SourceReader& reader, std::size_t length) {
   return kept;
 }
 
+// Takes the next bytes into the block: from the file, or copied from the
+// program in memory, so that both pass the same text conventions.
+ssize_t read_bytes(SourceReader& reader) {
+  if (!reader.from_memory) return reader.read(reader.source_file, reader.block, kBlockSize);
+  std::size_t length = reader.memory_size - reader.memory_pos;
+  if (length > kBlockSize) length = kBlockSize;
+  if (length > 0) std::memcpy(reader.block, reader.memory + reader.memory_pos, length);
+  reader.memory_pos += length;
+  return static_cast<ssize_t>(length);
+}
+
 // Reads until the block holds at least one character or the data ends.
+// A failed read (EIO, EAGAIN, ...) ends the data too, but is remembered, so
+// that the check reports it instead of taking a cut file for a whole one.
 void fill_block(SourceReader& reader) {
+  reader.line_origin -= static_cast<int64_t>(reader.block_length);
   reader.block_pos = 0;
   reader.block_length = 0;
   while (!reader.data_ended && reader.block_length == 0) {
-    ssize_t got = ::read(reader.source_file, reader.block, kBlockSize);
+    ssize_t got = read_bytes(reader);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {  // a read error counts as the end of the file
+    if (got <= 0) {
       reader.data_ended = true;
+      reader.read_failed = got < 0;
       break;
     }
     reader.block_length = apply_text_conventions(reader, static_cast<std::size_t>(got));
@@ -78,7 +94,7 @@ void end_source(SourceReader& reader) {
 // The next character once the block is used up: refills it, or -1 when
 // the data has ended.
 int16_t read_next_block(SourceReader& reader) {
-  if (reader.source_file < 0) return kEndOfFile;
+  if (reader.source_file < 0 && !reader.from_memory) return kEndOfFile;
   fill_block(reader);
   if (reader.block_pos < reader.block_length) return reader.block[reader.block_pos++];
   return kEndOfFile;
@@ -86,17 +102,51 @@ int16_t read_next_block(SourceReader& reader) {
 
 }  // namespace
 
+ssize_t read_file(int fd, void* buffer, std::size_t length) {
+  return ::read(fd, buffer, length);
+}
+
+bool report_read_failure(Run& run) {
+  if (!run.reader.read_failed) return false;
+  report_internal(run, 705, FormatArg{0, run.source_name});
+  return true;
+}
+
+void reset_source(SourceReader& reader) {
+  end_source(reader);
+  for (int16_t& slot : reader.lookahead) slot = 0;
+  reader.lookahead_pos = 5;
+  reader.block_length = 0;
+  reader.block_pos = 0;
+  reader.data_ended = false;
+  reader.read_failed = false;
+  reader.from_memory = false;
+  reader.memory = nullptr;
+  reader.memory_size = 0;
+  reader.memory_pos = 0;
+  reader.line_origin = 4;
+  reader.line = 1;
+  reader.comment_opener = {};
+}
+
 int16_t open_source(Run& run) {
   SourceReader& reader = run.reader;
-  int fd = open_file(run.source_name);
-  if (fd < 0) {
-    report_internal(run, 704, FormatArg{0, run.source_name});
-    return 1;
+  if (!reader.from_memory) {
+    int fd = open_file(run.source_name);
+    if (fd < 0) {
+      note_place(run.finding, {}, "", 0);
+      report_internal(run, 704, FormatArg{0, run.source_name});
+      return 1;
+    }
+    reader.source_file = fd;
   }
-  reader.source_file = fd;
   reader.source_open = 1;
   shift_lookahead(reader);
   if (reader.lookahead[0] == '/' && reader.lookahead[1] == '*') return 0;
+  if (report_read_failure(run)) return 1;
+  const bool empty = reader.lookahead[0] == kEndOfFile;
+  const char first = static_cast<char>(reader.lookahead[0]);
+  note_place(run.finding, {1, 1, empty ? 1 : 2}, &first, empty ? 0 : 1);
   report_message(run, 3002);
   return 1;
 }
@@ -112,8 +162,10 @@ void slide_one_by_one(SourceReader& reader) {
     if (slot[4] != kEndOfFile) {
       slot[4] = reader.block_pos < reader.block_length ? reader.block[reader.block_pos++]
                                                        : read_next_block(reader);
-    } else if (reader.source_open) {
-      end_source(reader);
+      if (slot[4] == kEndOfFile) --reader.line_origin;  // the block position stays
+    } else {
+      --reader.line_origin;
+      if (reader.source_open) end_source(reader);
     }
   }
 }
@@ -123,6 +175,10 @@ void close_source(Run& run) {
 }
 
 bool reject_character(Run& run, int16_t ch) {
+  const SourceReader& reader = run.reader;
+  const int32_t at = column_at(reader, reader.lookahead_pos);
+  const char found = static_cast<char>(ch);
+  note_place(run.finding, {reader.line, at, at + 1}, &found, 1);
   report_internal(run, 701, FormatArg{ch});
   return false;
 }
@@ -168,6 +224,8 @@ void pass_plain_comment_text(SourceReader& reader) {
 int16_t skip_comment(Run& run) {
   SourceReader& reader = run.reader;
   const int16_t* slot = reader.lookahead;
+  const int32_t opener = column_at(reader, reader.lookahead_pos) - 2;
+  reader.comment_opener = {reader.line, opener, opener + 2};
   long depth = 1;
   for (;;) {
     shift_lookahead(reader);
@@ -184,20 +242,27 @@ int16_t skip_comment(Run& run) {
       return 0;  // an open nested comment leaves every outer one open too
     } else if (ch == '\n') {
       ++run.scan.line_number;
+      start_line(reader);
     }
   }
+}
+
+void report_open_comment(Run& run) {
+  if (report_read_failure(run)) return;
+  note_place(run.finding, run.reader.comment_opener, "/*", 2);
+  report_message(run, 501);
 }
 
 bool skip_blanks(Run& run) {
   SourceReader& reader = run.reader;
   const int16_t* slot = reader.lookahead;
-  while (slot[reader.lookahead_pos] == ' ') {
+  while (is_blank(slot[reader.lookahead_pos])) {
     ++reader.lookahead_pos;
     shift_lookahead(reader);
     if (slot[0] == '/' && slot[1] == '*') {
       reader.lookahead_pos = 2;
       if (!skip_comment(run)) {
-        report_message(run, 501);
+        report_open_comment(run);
         return false;
       }
     }

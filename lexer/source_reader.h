@@ -2,9 +2,13 @@
 // its characters through the five-slot look-ahead window.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+
+#include "engine/token_place.h"
 
 namespace talpo {
 
@@ -12,6 +16,10 @@ struct Run;
 
 constexpr int16_t kEndOfFile = -1;
 constexpr std::size_t kBlockSize = 65536;  // bytes taken from the file per read
+
+// The call that reads the file: ::read, unless a test injects a failure.
+using ReadFunction = ssize_t (*)(int fd, void* buffer, std::size_t length);
+ssize_t read_file(int fd, void* buffer, std::size_t length);
 
 struct SourceReader {
   int16_t lookahead[5] = {0, 0, 0, 0, 0};  // 0..255, or -1 after the end
@@ -25,9 +33,39 @@ struct SourceReader {
   std::size_t block_length = 0;  // characters of `block` in use
   std::size_t block_pos = 0;     // the next character to deliver
   bool data_ended = false;       // end of file, a read error, or a Ctrl-Z
+  bool read_failed = false;      // the data ended because a read failed
+  ReadFunction read = read_file;  // tests put a failing read here
+  // A program held in memory is served instead of a file when set.
+  bool from_memory = false;
+  const unsigned char* memory = nullptr;
+  std::size_t memory_size = 0;
+  std::size_t memory_pos = 0;  // the next byte to copy into the block
+  // Places.  Columns count delivered characters (carriage returns are not
+  // delivered).  They follow from the block position, so that a slide
+  // costs nothing more: the column of slot i is block_pos + i - line_origin,
+  // and line_origin moves only when a block is refilled, when the window
+  // slides past the end of the data, and when a line starts.
+  int64_t line_origin = 4;    // see above; 4 puts the first character at column 1
+  int64_t line = 1;           // line of the current character
+  TokenPlace comment_opener;  // the "/*" of the comment being skipped
 };
 
-// 0 when the file is open and begins with "/*"; 1 after a message.
+// The 1-based column of the character in window slot `slot`.
+inline int32_t column_at(const SourceReader& reader, int slot) {
+  return static_cast<int32_t>(static_cast<int64_t>(reader.block_pos) + slot - reader.line_origin);
+}
+
+// Called with the newline in slot 0, taken: slot 1 begins a line.
+inline void start_line(SourceReader& reader) {
+  ++reader.line;
+  reader.line_origin = static_cast<int64_t>(reader.block_pos);
+}
+
+// Back to the state before the first open; the memory source is dropped.
+void reset_source(SourceReader& reader);
+
+// 0 when the source (the file named in the run, or the bytes in memory)
+// is open and begins with "/*"; 1 after a message.
 [[nodiscard]] int16_t open_source(Run& run);
 
 // Slides one place at a time, as many as needed, reading from the file
@@ -74,6 +112,12 @@ inline void shift_lookahead(SourceReader& reader) {
   reader.lookahead_pos = 0;
 }
 
+// A blank separates lexemes: a space or a tab, wherever blanks are skipped
+// or collected.
+inline bool is_blank(int16_t ch) {
+  return ch == ' ' || ch == '\t';
+}
+
 // The characters allowed outside strings and comments.
 struct ValidCharacters {
   bool valid[256];
@@ -103,9 +147,21 @@ inline constexpr ValidCharacters kValidCharacters = make_valid_characters();
 // the file ended first.
 [[nodiscard]] int16_t skip_comment(Run& run);
 
+// Reports 501 for the comment skip_comment could not close, placed at its
+// "/*".
+void report_open_comment(Run& run);
+
 // Returns false when a comment after a blank is not closed (message 501
 // has been reported); the program then ends at once.
 [[nodiscard]] bool skip_blanks(Run& run);
+
+// When a read has failed, reports 705 with the file name and returns true;
+// the caller then stops, since the data it holds ends too early.  Called
+// wherever the end of the data would otherwise end a lexeme or the check.
+[[nodiscard]] bool report_read_failure(Run& run);
+
+// Reports an open comment: 705 when a failed read cut it, else 501.
+void report_open_comment(Run& run);
 
 // Closes the file if it is still open.
 void close_source(Run& run);

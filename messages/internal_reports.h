@@ -15,7 +15,7 @@ struct InternalEntry {
   const char* text;  // one placeholder: %d, %X, %c or %s
 };
 
-constexpr int internal_catalogue_size = 8;
+constexpr int internal_catalogue_size = 9;
 extern const InternalEntry internal_catalogue[internal_catalogue_size];
 
 // Prints report n with `arg` in the placeholder, then the error tone.

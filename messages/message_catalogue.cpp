@@ -1,7 +1,7 @@
 // The user message catalogue: every diagnostic the user can see, by number.
 #include "messages/message_catalogue.h"
 
-#include "driver/run.h"
+#include "engine/run.h"
 
 namespace talpo {
 
@@ -35,7 +35,7 @@ const CatalogueEntry message_catalogue[message_catalogue_size] = {
     {3013, "\nInvalid Call; string or symbol expected\n",                           nullptr},
     {3014, "\nInvalid term after CALL keyword\n",                                   nullptr},
     {3015, "\nInvalid keyword after CALL OFF\n",                                    "ERROR, FAILURE, HALT, NOTREADY expected\n"},
-    {3016, "Invalid keyword after CALL OFF\n",                                      "ERROR, FAILURE, HALT, NOTREADY expected\n"},
+    {3016, "\nInvalid keyword after CALL ON\n",                                     "ERROR, FAILURE, HALT, NOTREADY expected\n"},
     {3017, "\nCALL statement; invalid expression after comma\n",                    nullptr},
     {3019, "\nInvalid sub-keyword found after CALL\n",                              nullptr},
     {3020, "\nTrapname expected after CALL ON ... NAME\n",                          nullptr},
@@ -105,9 +105,13 @@ const CatalogueEntry* find_message(int number) {
 void report_message(Run& run, int number) {
   const CatalogueEntry* entry = find_message(number);
   if (entry == nullptr) {
-    print_formatted(run.console, "\nTALPO error: Unknown error number %d\n", FormatArg{number});
+    constexpr const char* kUnknown = "\nTALPO error: Unknown error number %d\n";
+    note_report(run.finding, number, false, kUnknown, nullptr, FormatArg{number});
+    print_formatted(run.console, kUnknown, FormatArg{number});
   } else {
-    print_formatted(run.console, entry->text, FormatArg{run.statement.syntax_stack.top});
+    const FormatArg arg{run.statement.syntax_stack.top};
+    note_report(run.finding, number, false, entry->text, entry->second_text, arg);
+    print_formatted(run.console, entry->text, arg);
     if (entry->second_text != nullptr) print_text(run.console, entry->second_text);
   }
   sound_error_tone(run);

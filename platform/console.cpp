@@ -11,11 +11,11 @@ namespace talpo {
 
 void print_text(Console& console, const char* text) { console.write(text, std::strlen(text)); }
 
-static void print_decimal(Console& console, long value) {
+static void print_decimal(Console& console, long long value) {
   char digits[24];
   int length = 0;
-  unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)
-                                      : static_cast<unsigned long>(value);
+  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value);
   do {
     digits[sizeof digits - 1 - length++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
@@ -24,11 +24,11 @@ static void print_decimal(Console& console, long value) {
   console.write(digits + sizeof digits - length, static_cast<std::size_t>(length));
 }
 
-static void print_hex(Console& console, long value) {
+static void print_hex(Console& console, long long value) {
   static constexpr char kHexDigits[] = "0123456789ABCDEF";
   char digits[16];
   int length = 0;
-  unsigned long magnitude = static_cast<unsigned long>(value);
+  unsigned long long magnitude = static_cast<unsigned long long>(value);
   do {
     digits[sizeof digits - 1 - length++] = kHexDigits[magnitude % 16];
     magnitude /= 16;

@@ -16,7 +16,7 @@ class Console {
 
 // The one argument a formatted text can carry.
 struct FormatArg {
-  long number = 0;
+  long long number = 0;  // 64 bits: a line number may pass 2^31
   const char* text = nullptr;
 };
 

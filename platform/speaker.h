@@ -33,7 +33,6 @@ class ConsoleBeeper final : public Speaker {
   void tone_on(int hertz) override;
   void tone_off() override;
   void wait_ms(int milliseconds) override;
-  bool audible() const { return fd_ >= 0; }
 
  private:
   int fd_ = -1;

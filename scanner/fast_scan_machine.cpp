@@ -3,18 +3,17 @@
 // row in a local and does not dispatch rows without an action.
 #include "scanner/fast_scan_machine.h"
 
-#include "driver/run.h"
+#include "engine/action_codes.h"
+#include "engine/fast_tables.h"
 #include "engine/production.h"
 #include "engine/row_failures.h"
-#include "grammar/scan_program.h"
+#include "engine/run.h"
 #include "messages/message_catalogue.h"
 #include "scanner/scan_machine.h"
 
 namespace talpo {
 
 namespace {
-
-constexpr int16_t kFirstErrorAction = 3000;  // this and above report a message
 
 // A predicate row is decided by its predicate alone.
 constexpr bool is_predicate(int16_t action) {
@@ -24,10 +23,10 @@ constexpr bool is_predicate(int16_t action) {
 
 // The first row worth trying from `r` with `top_code` on top, as
 // first_candidate gives it, with one unsigned test for the code's range.
-int16_t candidate(int16_t r, TokenCode top_code, bool& top_checked) {
+int16_t candidate(const RowIndexLine* index, int16_t r, TokenCode top_code, bool& top_checked) {
   const unsigned code = static_cast<unsigned>(top_code - kFirstTokenCode);
   top_checked = code < static_cast<unsigned>(kTokenCodeCount);
-  return top_checked ? scan_program_index[r][code] : r;
+  return top_checked ? index[r][code] : r;
 }
 
 // match_row, settled at once for a one-code pattern the index vouched for.
@@ -44,19 +43,21 @@ int16_t run_fast_scan_request(Run& run, int16_t start_row) {
     scan.progress_pending = 0;
     show_scan_progress(run);
   }
-  EntryStack<11>& scan_stack = scan.scan_stack;
+  const FastTables tables = fast_tables(run);
+  const int16_t row_count = tables.scan_row_count;
+  ScanStack& scan_stack = scan.scan_stack;
   const StackRef stack = StackRef::of(scan_stack);
   scan.subroutine_stack.top = -1;
   scan.scan_running = 1;
   int16_t r = start_row;
   for (;;) {
     // Unsigned: a negative row is out of range too (a malformed program).
-    if (static_cast<unsigned>(r) >= static_cast<unsigned>(scan_program_row_count)) break;
+    if (static_cast<unsigned>(r) >= static_cast<unsigned>(row_count)) break;
     bool top_checked = false;
     const int top = scan_stack.top;
-    if (top >= 0) r = candidate(r, scan_stack.codes[top], top_checked);
-    if (r >= scan_program_row_count) break;
-    const ProductionRow& row = scan_program[r];
+    if (top >= 0) r = candidate(tables.scan_index, r, scan_stack.codes[top], top_checked);
+    if (r >= row_count) break;
+    const ProductionRow& row = tables.scan_program[r];
     const int16_t action = row.action;
     const bool holds = is_predicate(action) ? scan_predicate_holds(run, action)
                                             : matches(row.pattern, stack, top_checked);
@@ -68,7 +69,7 @@ int16_t run_fast_scan_request(Run& run, int16_t start_row) {
 #ifndef NDEBUG
     note_scan_row(run, r, action);
 #endif
-    if (action >= kFirstErrorAction) {
+    if (action >= ACTION_FIRST_MESSAGE) {
       report_message(run, action);
       sound_error_tone(run);
       scan.scan_error = 1;

@@ -3,7 +3,8 @@
 
 #include <cstring>
 
-#include "driver/run.h"
+#include "engine/run.h"
+#include "engine/text_folding.h"
 
 namespace talpo {
 
@@ -37,40 +38,22 @@ const KeywordRow toknam[toknam_count] = {
 
 namespace {
 
-// Copies at most 250 characters, folding only the letters of one case.
-void fold_copy(char (&work_text)[kTextSize], const char* text, char from_first, char to_first) {
-  int i = 0;
-  for (; i < kMaxTextLength && text[i] != '\0'; ++i) {
-    char c = text[i];
-    work_text[i] = (c >= from_first && c <= from_first + 25)
-                       ? static_cast<char>(c - from_first + to_first)
-                       : c;
-  }
-  work_text[i] = '\0';
-}
-
-struct SubkeywordWord {
-  const char* word;
-  TokenCode code;
-};
-
-constexpr SubkeywordWord kLoopWords[] = {
+constexpr WordCode kLoopWords[] = {
     {"TO", SK_TO}, {"FOR", SK_FOR}, {"BY", SK_BY}, {"WHILE", SK_WHILE}, {"UNTIL", SK_UNTIL}};
-constexpr SubkeywordWord kConditionWords[] = {{"THEN", SK_THEN}};
-constexpr SubkeywordWord kParseValueWords[] = {{"WITH", SK_WITH}};
+constexpr WordCode kConditionWords[] = {{"THEN", SK_THEN}};
+constexpr WordCode kParseValueWords[] = {{"WITH", SK_WITH}};
 
-template <std::size_t N>
-TokenCode find_word(const SubkeywordWord (&words)[N], const char* folded, TokenCode code) {
-  for (const SubkeywordWord& word : words) {
-    if (std::strcmp(folded, word.word) == 0) return word.code;
-  }
-  return code;
+TokenCode code_of(std::span<const WordCode> words, char (&folded)[kTextSize], const char* text,
+                  TokenCode code) {
+  fold_copy(folded, text, LetterCase::upper);
+  const WordCode* word = find_word(words, folded);
+  return word != nullptr ? word->code : code;
 }
 
 }  // namespace
 
 TokenCode lookup_keyword(const char* text, char (&work_text)[kTextSize]) {
-  fold_copy(work_text, text, 'A', 'a');
+  fold_copy(work_text, text, LetterCase::lower);
   for (const KeywordRow& row : toknam) {
     // The first letter settles most comparisons without a call.
     if (row.name[0] == work_text[0] && std::strcmp(work_text, row.name) == 0) return row.code;
@@ -88,14 +71,11 @@ TokenCode convert_subkeyword(Run& run, TokenCode code, const char* text) {
   char(&folded)[kTextSize] = run.scan.work_text;
   switch (actions.expression_stack[actions.expression_stack_top]) {
     case EXPR_LOOP:
-      fold_copy(folded, text, 'a', 'A');
-      return find_word(kLoopWords, folded, code);
+      return code_of(kLoopWords, folded, text, code);
     case EXPR_CONDITION:
-      fold_copy(folded, text, 'a', 'A');
-      return find_word(kConditionWords, folded, code);
+      return code_of(kConditionWords, folded, text, code);
     case EXPR_PARSE_VALUE:
-      fold_copy(folded, text, 'a', 'A');
-      return find_word(kParseValueWords, folded, code);
+      return code_of(kParseValueWords, folded, text, code);
     case EXPR_PLAIN:
     default:
       return code;

@@ -2,8 +2,9 @@
 // replacement, scan action, next row; and the progress display.
 #include "scanner/scan_machine.h"
 
-#include "driver/run.h"
+#include "engine/action_codes.h"
 #include "engine/row_failures.h"
+#include "engine/run.h"
 #include "engine/token_codes.h"
 #include "grammar/scan_program.h"
 #include "lexer/lexeme_scanner.h"
@@ -16,10 +17,9 @@ namespace talpo {
 
 namespace {
 
-constexpr int16_t kFirstErrorAction = 3000;  // this and above report a message
-constexpr int16_t kAssignmentTestRow = 5;    // where a mode-2 request starts
-constexpr int16_t kLastEntryRow = 4;         // mode-1 requests start at row Gsynk, up to this
-constexpr int16_t kTooDeepRow = 3;           // the first row that reports a stack left too deep
+constexpr int16_t kAssignmentTestRow = 5;  // where a mode-2 request starts
+constexpr int16_t kLastEntryRow = 4;       // mode-1 requests start at row Gsynk, up to this
+constexpr int16_t kTooDeepRow = 3;         // the first row that reports a stack left too deep
 
 int16_t fetch_lexeme(Run& run, int16_t mode) {
   const LexemeSource& source = run.scan.lexeme_source;
@@ -28,6 +28,7 @@ int16_t fetch_lexeme(Run& run, int16_t mode) {
 }
 
 void show_line(Run& run) {
+  if (!run.show_progress) return;
   print_formatted(run.console, "\r%d", FormatArg{run.scan.line_number});
 }
 
@@ -44,7 +45,7 @@ bool pull(Run& run) {
 
 bool deliver(Run& run) {
   ScanMachine& scan = run.scan;
-  EntryStack<51>& syntax = run.statement.syntax_stack;
+  SyntaxStack& syntax = run.statement.syntax_stack;
   // The statement machine makes room before every request; a full stack
   // here means a caller broke that promise, and nothing may be written.
   if (syntax.top >= syntax.capacity - 1) {
@@ -54,6 +55,8 @@ bool deliver(Run& run) {
   const TokenCode code = scan.scan_stack.codes[0];
   const int16_t top = ++syntax.top;
   copy_text(syntax.texts[top], scan.scan_stack.texts[0]);
+  syntax.places[top] = scan.scan_stack.places[0];
+  if (run.statement.clause_start) run.statement.clause_place = syntax.places[top];
   syntax.codes[top] = code == TK_SEMICOLON ? TK_EOL : code;
   if (code == TK_EOL) {
     // Shown by the next request, so that an error reported on this line end
@@ -192,7 +195,7 @@ int16_t run_scan_request(Run& run, const ProductionRow* program, int16_t row_cou
     note_row(run, r, row.action);
 #endif
 
-    if (row.action >= kFirstErrorAction) {
+    if (row.action >= ACTION_FIRST_MESSAGE) {
       report_message(run, row.action);
       sound_error_tone(run);
       scan.scan_error = 1;

@@ -14,7 +14,9 @@ struct Run;
 class Console;
 class Speaker;
 
-// How a check ended.
+// How a check ended.  The outcome says which catalogue a number belongs
+// to: the checker's internal reports (701 to 704, 4001 to 4005) share some
+// numbers with the messages (4001 to 4005 again).
 enum class Outcome : uint8_t {
   complete,        // the program checked clean to its end
   syntax_error,    // a message of the statement program or an action routine
@@ -24,6 +26,11 @@ enum class Outcome : uint8_t {
   unreadable,      // the file could not be opened or read
 };
 
+// The one report without a number, "REXX error: name length greater than
+// 250 chars; NAME", has message number 0 and outcome lexical_error; a
+// complete check also has number 0, told apart by its outcome.
+constexpr int kUnnumberedMessage = 0;
+
 // The REXX accepted.  Only the classic language today.
 enum class Dialect : uint8_t { classic };
 
@@ -32,7 +39,16 @@ struct CheckOptions {
 };
 
 // A place in the program: 1-based line and byte columns (a tab is one
-// column); `end_column` is one past the last byte.  Line 0: no place.
+// column; carriage returns are not counted); `end_column` is one past the
+// last byte.  Line 0: no place.
+//
+// Where a check stopped: the first character of the token it stopped at
+// (errors of the statement program and the action routines; a clause the
+// program took off whole before it failed is shown at its first token, an
+// END name that does not match at the name); the offending
+// character or lexeme (errors of the lexeme scanner and the source reader:
+// an unclosed comment at its "/*", an unclosed literal at its quote); the
+// end of the last line for errors found at the end of the file.
 struct SourcePosition {
   int64_t line = 0;
   int32_t column = 0;
@@ -43,16 +59,21 @@ constexpr std::size_t kFindingTextSize = 320;
 
 struct CheckResult {
   Outcome outcome = Outcome::complete;
-  int message_number = 0;              // 0 when complete
+  int message_number = 0;               // 0 when complete
   char message[kFindingTextSize] = {};  // the message as one line, NUL-terminated
-  SourcePosition position;             // where to look
-  char found[kFindingTextSize] = {};    // the offending token or character as written; may be empty
-  SourcePosition opening;              // a DO, SELECT or IF left open at the end; line 0 when none
+  SourcePosition position;              // where to look
+  char found[kFindingTextSize] = {};    // the offending token or character; may be empty
+                                        // (a literal without its quotes, a line end empty)
+  SourcePosition opening;               // a DO, SELECT or IF left open at the end; line 0 when none
 };
 
 class Checker {
  public:
-  Checker();  // allocates the check state, once
+  Checker();  // allocates the check state, once; checks print nothing, sound nothing
+  // Checks print their progress, messages and tones through these, as the
+  // classic command shows them (without its banner); both must outlive the
+  // Checker.
+  Checker(Console& console, Speaker& speaker);
   ~Checker();
   Checker(const Checker&) = delete;
   Checker& operator=(const Checker&) = delete;
@@ -60,7 +81,8 @@ class Checker {
   // Checks the file at `path` (NUL-terminated).
   CheckResult check_file(const char* path, const CheckOptions& options = {});
 
-  // Checks `bytes` as the program named `name` (used in messages only).
+  // Checks `bytes` as the program named `name` (no message names it today).
+  // The bytes are read in place, never copied to a file.
   CheckResult check_memory(std::string_view name, std::string_view bytes,
                            const CheckOptions& options = {});
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run.h"
+#include "engine/run.h"
 #include "engine/statement_machine.h"
 
 namespace talpo {
@@ -477,14 +477,27 @@ TEST(DoNames, ControlVariableNameGoesIntoTheDoEntry) {
   EXPECT_EQ(h.out(), "");
 }
 
-TEST(DoNames, EndNameMustEqualTheControlVariableExactly) {
+TEST(DoNames, EndNameMustEqualTheControlVariableInAnyCase) {
   struct Case {
     const char* do_text;
     const char* end_name;
     bool passes;
   } cases[] = {
-      {"I", "I", true},  {"Count", "Count", true}, {"I", "i", false},      {"i", "I", false},
-      {" ", "x", false}, {"abc", "abcd", false},   {"abcd", "abc", false}, {"x.y", "x.y", true},
+      {"I", "I", true},
+      {"Count", "Count", true},
+      {"I", "i", true},
+      {"i", "I", true},
+      {" ", "x", false},
+      {"abc", "abcd", false},
+      {"abcd", "abc", false},
+      {"x.y", "x.y", true},
+      {"cOUNT", "Count", true},
+      {"a_b!", "A_B!", true},
+      {"a_b", "a-b", false},
+      // Only ASCII letters fold: "@" and "`" are one below "A" and "a".
+      {"@", "`", false},
+      {"[", "{", false},
+      {"\xe4", "\xc4", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.do_text) + " / " + c.end_name);
@@ -506,7 +519,7 @@ TEST(DoNames, StoredNameIsComparedByEnd) {
   h.push(TK_ASSIGN, "=");
   h.act(2015);
   h.run.statement.syntax_stack.top = 1;  // the header rows remove both entries
-  h.push(TK_SYMBOL, "i");
+  h.push(TK_SYMBOL, "j");
   h.push(TK_EOL, "\n");
   h.act(2016);
   EXPECT_EQ(h.out(), "\nDO control variable name doesn't match END name\n");
@@ -542,7 +555,9 @@ TEST(LoopNames, AnyOpenDoOfThatNameSatisfiesIterateAndLeave) {
       {"innermost", {{NT_DO, "x"}}, "x", true},
       {"outer", {{NT_DO, "x"}, {NT_DO, "y"}, {NT_IF, " "}}, "x", true},
       {"middle", {{NT_DO, "a"}, {NT_DO, "x"}, {NT_DO, "b"}}, "x", true},
-      {"case differs", {{NT_DO, "x"}, {NT_IF, " "}}, "X", false},
+      {"case differs", {{NT_DO, "x"}, {NT_IF, " "}}, "X", true},
+      {"outer, case differs", {{NT_DO, "Idx"}, {NT_DO, "y"}}, "iDX", true},
+      {"not a letter", {{NT_DO, "["}}, "{", false},
       {"no control variable", {{NT_DO, " "}}, "z", false},
       {"no DO", {{NT_SELECT, " "}, {SK_WHEN, " "}}, "x", false},
       {"nothing open", {}, "x", false},

@@ -1,83 +1,139 @@
-// A whole check allocates nothing: this binary replaces the global operator
-// new and counts every call made while a check runs.
+// A whole check allocates nothing, whether it completes or stops with an
+// error.  Allocations are counted at the allocator, so a malloc anywhere in
+// the check is seen, not only operator new: this binary interposes malloc,
+// calloc, realloc and free over the C library's own, and under the address
+// sanitizer (which owns the allocator) installs the sanitizer's hooks instead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <memory>
-#include <new>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "driver/driver.h"
-#include "driver/run.h"
+#include "engine/run.h"
 
 namespace {
 std::atomic<long> allocations{0};
-}
 
-// The replacements pair malloc with free themselves; GCC cannot see that
-// through the inlined replacement and warns of a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
+void count_allocation() {
   allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-  throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) {
-  return operator new(size);
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*,
+                                                                  std::size_t),
+                                                         void (*)(const volatile void*));
+
+namespace {
+void on_malloc(const volatile void*, std::size_t) {
+  count_allocation();
 }
-void operator delete(void* block) noexcept {
-  std::free(block);
+void on_free(const volatile void*) {}
+[[maybe_unused]] const int hooks_installed =
+    __sanitizer_install_malloc_and_free_hooks(on_malloc, on_free);
+}  // namespace
+
+#else
+
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void __libc_free(void* block);
+
+void* malloc(std::size_t size) {
+  count_allocation();
+  return __libc_malloc(size);
 }
-void operator delete[](void* block) noexcept {
-  std::free(block);
+void* calloc(std::size_t count, std::size_t size) {
+  count_allocation();
+  return __libc_calloc(count, size);
 }
-void operator delete(void* block, std::size_t) noexcept {
-  std::free(block);
+void* realloc(void* block, std::size_t size) {
+  count_allocation();
+  return __libc_realloc(block, size);
 }
-void operator delete[](void* block, std::size_t) noexcept {
-  std::free(block);
+void free(void* block) {
+  __libc_free(block);
 }
+}
+
+#endif
 
 namespace talpo {
 namespace {
 
-std::string read_file(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
-}
+namespace fs = std::filesystem;
 
-long allocations_during_check(const std::string& path) {
+long allocations_during_check(const std::string& path, int& status) {
   NullConsole console;
   SilentSpeaker speaker;
   auto run = std::make_unique<Run>(console, speaker);
   run->source_name = path.c_str();
   long before = allocations.load();
-  int status = run_check(*run);
-  long during = allocations.load() - before;
-  EXPECT_EQ(status, 0);
-  return during;
+  status = run_check(*run);
+  return allocations.load() - before;
+}
+
+std::vector<std::string> rexx_files(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".rexx") files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 TEST(NoAllocation, WholeCheckOfRealisticProgramsAllocatesNothing) {
-  const std::string dir = TALPO_SOURCE_DIR "/examples/";
-  for (const char* name : {"greeting.rexx", "inventory.rexx", "backup.rexx", "wordfreq.rexx"}) {
-    SCOPED_TRACE(name);
-    std::string path = dir + name;
-    ASSERT_FALSE(read_file(path).empty());
-    EXPECT_EQ(allocations_during_check(path), 0);
+  const std::vector<std::string> files = rexx_files(TALPO_SOURCE_DIR "/examples");
+  ASSERT_FALSE(files.empty());
+  for (const std::string& path : files) {
+    SCOPED_TRACE(path);
+    int status = -1;
+    EXPECT_EQ(allocations_during_check(path, status), 0);
   }
 }
 
-TEST(NoAllocation, TheCounterSeesAllocations) {
-  long before = allocations.load();
+// The end-to-end cases stop with every kind of error: lexical, statement
+// grammar, action routines and the machines' limits.
+TEST(NoAllocation, ChecksThatStopWithAnErrorAllocateNothing) {
+  const std::vector<std::string> files = rexx_files(TALPO_SOURCE_DIR "/tests/e2e/cases");
+  ASSERT_GT(files.size(), 100u);
+  for (const std::string& path : files) {
+    SCOPED_TRACE(path);
+    int status = -1;
+    EXPECT_EQ(allocations_during_check(path, status), 0);
+  }
+}
+
+TEST(NoAllocation, AMissingFileAllocatesNothing) {
+  int status = -1;
+  EXPECT_EQ(allocations_during_check("/nonexistent/talpo/prog.rexx", status), 0);
+  EXPECT_EQ(status, 1);
+}
+
+TEST(NoAllocation, TheCounterSeesEveryAllocator) {
+  // Called through volatile pointers so that the compiler cannot drop the
+  // allocations as unused.
+  void* (*volatile allocate)(std::size_t) = std::malloc;
+  void* (*volatile allocate_zeroed)(std::size_t, std::size_t) = std::calloc;
+  void* (*volatile reallocate)(void*, std::size_t) = std::realloc;
+  void (*volatile release)(void*) = std::free;
+  const long before = allocations.load();
+  void* block = allocate(16);
+  block = reallocate(block, 4096);
+  release(block);
+  release(allocate_zeroed(4, 4));
+  release(allocate_zeroed(1, 1));
   auto probe = std::make_unique<int>(7);
-  EXPECT_EQ(allocations.load() - before, 1);
+  EXPECT_EQ(allocations.load() - before, 5);
 }
 
 }  // namespace

@@ -55,6 +55,17 @@ TEST(CommandLine, NoticeEndsAtOnceWithoutBanner) {
   }
 }
 
+// The notice alone tells a new user how to run the checker.
+TEST(CommandLine, NoticeShowsHowToRunAndEveryOption) {
+  const std::string text = notice();
+  for (const char* line :
+       {"\nUsage:   talpo [options] REXXfile [options]\n", "\nExample: talpo myprog.cmd -a-\n",
+        "\n  -a-  no tones", "\n  -a   tones on (the default)\n", "\n  -?   show this notice",
+        "\nExit status 0", "\nExit status 1"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+}
+
 TEST(CommandLine, OptionsWithoutFileName) {
   struct Case {
     std::vector<std::string> arguments;

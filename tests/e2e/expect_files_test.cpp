@@ -10,6 +10,8 @@
 //                                      is printed, without its newlines
 // The output must be the banner, "Processing Source line:", the progress
 // numbers in rising order, then the end-of-file line and/or the message text.
+// Numbered messages take their texts from the tests' own table, never from
+// the catalogue the program prints from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/message_catalogue.h"
+#include "e2e/message_texts.h"
 #include "support/test_support.h"
 
 namespace talpo::testing {
@@ -89,28 +91,60 @@ std::string expected_ending(const Expectation& expectation) {
   std::string ending = "\r" + std::to_string(expectation.line);
   if (expectation.complete || expectation.after_end_of_file) ending += "   End of File\n";
   if (expectation.complete) return ending;
-  if (expectation.message == 0) return ending + "\n" + expectation.text + "\n";
-  const CatalogueEntry* entry = find_message(expectation.message);
-  if (entry == nullptr) throw std::runtime_error("unknown message in expectation");
-  std::string text = entry->text;
-  if (entry->second_text) text += entry->second_text;
-  return ending + text;
+  if (expectation.message == 0) {
+    if (!is_known_message(expectation.text)) throw std::runtime_error("unknown message text");
+    return ending + "\n" + expectation.text + "\n";
+  }
+  const MessageText* message = find_user_message(expectation.message);
+  if (message == nullptr) throw std::runtime_error("unknown message in expectation");
+  return ending + "\n" + message->text + "\n";
 }
 
-// The numbers between the "Processing" line and the ending: "\r1\r2..." rising.
-::testing::AssertionResult progress_rises(const std::string& progress) {
-  int last = 0;
+// The numbers between the "Processing" line and the ending: "\r1\r2..."
+// with nothing but digits between the carriage returns, each number a line
+// number above the one before and below `last_line`, the one the ending shows.
+::testing::AssertionResult progress_rises(const std::string& progress, int last_line) {
+  long last = 0;
   std::size_t at = 0;
   while (at < progress.size()) {
-    if (progress[at] != '\r') return ::testing::AssertionFailure() << "stray output: " << progress;
     std::size_t end = progress.find('\r', at + 1);
     if (end == std::string::npos) end = progress.size();
-    int number = std::stoi(progress.substr(at + 1, end - at - 1));
-    if (number <= last) return ::testing::AssertionFailure() << "not rising: " << progress;
+    const std::string digits = progress.substr(at + 1, end - at - 1);
+    const bool plain_number = progress[at] == '\r' && !digits.empty() && digits.size() < 10 &&
+                              digits[0] != '0' &&
+                              digits.find_first_not_of("0123456789") == std::string::npos;
+    if (!plain_number) return ::testing::AssertionFailure() << "stray output: " << progress;
+    const long number = std::stol(digits);
+    if (number <= last || number >= last_line) {
+      return ::testing::AssertionFailure() << "not rising to " << last_line << ": " << progress;
+    }
     last = number;
     at = end;
   }
   return ::testing::AssertionSuccess();
+}
+
+TEST(ProgressRises, AcceptsOnlyRisingLineNumbers) {
+  struct Case {
+    const char* progress;
+    int last_line;
+    bool accepted;
+  } cases[] = {
+      {"", 1, true},
+      {"\r1\r2\r4", 6, true},
+      {"\r1\r2\nInvalid expression 3", 6, false},
+      {"\r1   End of File\n\r2", 6, false},
+      {"\r1\r01", 6, false},
+      {"\r2\r2", 6, false},
+      {"\r1\r6", 6, false},
+      {"\r1\r", 6, false},
+      {"x\r1", 6, false},
+      {"\r-1", 6, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.progress)));
+    EXPECT_EQ(static_cast<bool>(progress_rises(c.progress, c.last_line)), c.accepted);
+  }
 }
 
 std::vector<std::string> case_files() {
@@ -140,7 +174,7 @@ TEST_P(ExpectFile, GivesItsStatedResult) {
   EXPECT_EQ(result.out.substr(result.out.size() - ending.size()), ending) << result.out;
   std::string progress =
       result.out.substr(head.size(), result.out.size() - head.size() - ending.size());
-  EXPECT_TRUE(progress_rises(progress));
+  EXPECT_TRUE(progress_rises(progress, expectation.line));
   EXPECT_EQ(result.status, expectation.status);
   EXPECT_EQ(result.err, "");
 }

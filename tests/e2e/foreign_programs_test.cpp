@@ -1,14 +1,14 @@
-// Real REXX programs written elsewhere, when the machine has them: every one
-// must end in a clean check or one catalogue message, never in a crash, a
-// hang or a sanitizer report.  Several use syntax this checker's dialect
-// does not know; that is expected.
+// Real REXX programs written elsewhere, when the machine has them (CI
+// installs the regina-rexx package for its examples): every one must end in
+// a clean check or one known message, never in a crash, a hang or a
+// sanitizer report.  Several use syntax this checker's dialect does not
+// know; that is expected.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "messages/internal_reports.h"
-#include "messages/message_catalogue.h"
+#include "e2e/message_texts.h"
 #include "support/test_support.h"
 
 namespace talpo::testing {
@@ -18,23 +18,33 @@ namespace fs = std::filesystem;
 
 const char* const kForeignFolder = "/usr/share/doc/regina-rexx/examples";
 
-// The output ends with the end-of-file line or with a catalogue text.
-bool ends_in_catalogue(const std::string& out) {
-  auto ends_with = [&](const std::string& tail) {
-    return out.size() >= tail.size() &&
-           out.compare(out.size() - tail.size(), tail.size(), tail) == 0;
-  };
-  if (ends_with("   End of File\n")) return true;
-  for (const CatalogueEntry& entry : message_catalogue) {
-    std::string text = entry.text;
-    if (entry.second_text) text += entry.second_text;
-    if (entry.number != 4 && ends_with(text)) return true;
+// The output ends with the end-of-file line or with a known message text,
+// which follows the last progress number (or the banner, when the first
+// line is refused).
+bool ends_in_known_result(const std::string& out) {
+  const std::string end_of_file = "   End of File\n";
+  if (out.size() >= end_of_file.size() &&
+      out.compare(out.size() - end_of_file.size(), end_of_file.size(), end_of_file) == 0) {
+    return true;
   }
-  return false;
+  std::size_t at = out.rfind('\r');
+  if (at == std::string::npos) {
+    at = std::string(kBannerText).size();
+  } else {
+    at = out.find_first_not_of("0123456789", at + 1);
+  }
+  if (at != std::string::npos && out.compare(at, end_of_file.size(), end_of_file) == 0) {
+    at += end_of_file.size();
+  }
+  if (at == std::string::npos || out.size() < at + 2 || out[at] != '\n' || out.back() != '\n') {
+    return false;
+  }
+  return is_known_message(std::string_view(out).substr(at + 1, out.size() - at - 2));
 }
 
 TEST(ForeignPrograms, EveryProgramEndsInACatalogueResult) {
-  if (!fs::is_directory(kForeignFolder)) GTEST_SKIP() << kForeignFolder << " is not installed";
+  if (!fs::is_directory(kForeignFolder))
+    GTEST_SKIP() << kForeignFolder << " is missing: install the regina-rexx package";
   int checked = 0;
   for (const auto& entry : fs::directory_iterator(kForeignFolder)) {
     if (!entry.is_regular_file()) continue;
@@ -43,7 +53,7 @@ TEST(ForeignPrograms, EveryProgramEndsInACatalogueResult) {
     EXPECT_TRUE(result.status == 0 || result.status == 1) << result.status;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out.rfind(kBannerText, 0), 0u);
-    EXPECT_TRUE(ends_in_catalogue(result.out))
+    EXPECT_TRUE(ends_in_known_result(result.out))
         << result.out.substr(result.out.size() > 300 ? result.out.size() - 300 : 0);
     ++checked;
   }

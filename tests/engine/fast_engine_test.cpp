@@ -1,8 +1,9 @@
 // The fast engine against the reference: both check the same sources (the
 // end-to-end cases, the examples, the shared corpus when present, and
 // mutations of all of them) and must give the same output, tones and exit
-// status.
+// status from the classic command, and the same finding from the library.
 #include <gtest/gtest.h>
+#include <talpo/check.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,10 +13,12 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/driver.h"
-#include "driver/run.h"
+#include "engine/check_run.h"
+#include "engine/run.h"
 #include "platform/console.h"
 #include "platform/speaker.h"
 #include "support/test_support.h"
@@ -44,6 +47,20 @@ Outcome check_with(Engine engine, const std::string& path) {
   for (const StepSlot& slot : run->fast.statement_steps.slots)
     outcome.steps_cached += slot.key.valid;
   return outcome;
+}
+
+// Every field of the library's result.
+void expect_same_result(const talpo::CheckResult& fast, const talpo::CheckResult& reference) {
+  EXPECT_EQ(fast.outcome, reference.outcome);
+  EXPECT_EQ(fast.message_number, reference.message_number);
+  EXPECT_EQ(std::string_view(fast.message), std::string_view(reference.message));
+  EXPECT_EQ(fast.position.line, reference.position.line);
+  EXPECT_EQ(fast.position.column, reference.position.column);
+  EXPECT_EQ(fast.position.end_column, reference.position.end_column);
+  EXPECT_EQ(std::string_view(fast.found), std::string_view(reference.found));
+  EXPECT_EQ(fast.opening.line, reference.opening.line);
+  EXPECT_EQ(fast.opening.column, reference.opening.column);
+  EXPECT_EQ(fast.opening.end_column, reference.opening.end_column);
 }
 
 std::string read_file(const fs::path& path) {
@@ -85,7 +102,10 @@ std::string mutate(std::string text, std::mt19937& random) {
 
 class EngineComparison {
  public:
-  EngineComparison() : path_(write_temp_file("prog.rexx", "")) {}
+  EngineComparison() : path_(write_temp_file("prog.rexx", "")) {
+    reference_run_->fast.choice = Engine::reference;
+    fast_run_->fast.choice = Engine::fast;
+  }
 
   void compare(const std::string& name, const std::string& source) {
     SCOPED_TRACE(name);
@@ -99,6 +119,10 @@ class EngineComparison {
     EXPECT_EQ(fast.tones, reference.tones);
     EXPECT_EQ(fast.out, reference.out);
     steps_cached_ += fast.steps_cached;
+    // One quiet run per engine for all sources, as a Checker keeps it: the
+    // steps cached by one check serve the next.
+    expect_same_result(check_file_on(*fast_run_, path_.c_str()),
+                       check_file_on(*reference_run_, path_.c_str()));
   }
 
   // Each file as it is and in `mutants` mutated forms.
@@ -118,6 +142,8 @@ class EngineComparison {
  private:
   std::string path_;
   int steps_cached_ = 0;
+  std::unique_ptr<Run> reference_run_ = std::make_unique<Run>();
+  std::unique_ptr<Run> fast_run_ = std::make_unique<Run>();
 };
 
 TEST(FastEngine, SameResultsOnEndToEndCasesAndMutations) {

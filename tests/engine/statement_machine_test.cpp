@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run.h"
+#include "engine/run.h"
 #include "engine/token_codes.h"
 
 namespace talpo {

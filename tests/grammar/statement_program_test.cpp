@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "actions/action_routines.h"
-#include "driver/run.h"
+#include "engine/run.h"
 #include "engine/statement_machine.h"
 #include "engine/token_codes.h"
 #include "messages/message_catalogue.h"

@@ -260,17 +260,14 @@ TEST(HostileInput, InvalidBytesThroughTheBinary) {
 }
 
 // Inside a literal only its own quote and the newline count; a Ctrl-Z
-// ends the data with the literal open, so the end of file fills it.
+// ends the data with the literal open, which cuts it as a line end would.
 TEST(HostileInput, EveryByteInsideAStringLiteral) {
   for (char quote : {'\'', '"'}) {
     for (int b = 0; b < 256; ++b) {
       SCOPED_TRACE(std::string("quote ") + quote + ", byte " + std::to_string(b));
       CheckResult result = check_source("/**/\nsay " + (quote + byte(b)) + quote + "\n", false);
-      if (b == quote || b == '\n') {
+      if (b == quote || b == '\n' || b == 26) {
         EXPECT_EQ(result.out, kBanner + opened("\r1\r2" + unmatched_quote(quote)));
-        EXPECT_EQ(result.status, 1);
-      } else if (b == 26) {
-        EXPECT_EQ(result.out, kBanner + opened("\r1\r2" + kLiteralTooLong));
         EXPECT_EQ(result.status, 1);
       } else {
         EXPECT_EQ(result.out, kBanner + complete(3));
@@ -356,7 +353,8 @@ TEST(HostileInput, CtrlZEndsTheData) {
       {"after the last line, garbage behind it", "/**/\nsay 'a'\n" + ctrl_z + "$@# {x}\n",
        complete(3), 0},
       {"after a blank, no newline", "/**/\nsay 'a' " + ctrl_z + "\n", complete(3), 0},
-      {"inside a literal", "/**/\nsay 'a" + ctrl_z + "'\n", opened("\r1\r2" + kLiteralTooLong), 1},
+      {"inside a literal", "/**/\nsay 'a" + ctrl_z + "'\n",
+       opened("\r1\r2" + unmatched_quote('\'')), 1},
       {"inside a comment at a clause start", "/**/\n/*" + ctrl_z + "*/\n",
        opened("\r1\r2" + kUnmatchedComment), 1},
       {"inside a comment after a blank", "/**/\n /*" + ctrl_z + "*/\n",

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run.h"
+#include "engine/run.h"
 #include "engine/token_codes.h"
 #include "lexer/lexeme_scanner.h"
 #include "support/test_support.h"
@@ -51,7 +51,7 @@ struct LexResult {
   std::vector<Lexeme> lexemes;
   std::string out;
   std::vector<std::string> tones;
-  int32_t line_number = 0;
+  int64_t line_number = 0;
 };
 
 // Opens `path` as the scan machine would and pulls lexemes until TK_EOF or

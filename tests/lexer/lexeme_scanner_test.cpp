@@ -129,10 +129,18 @@ TEST(LexemeScanner, CutsSourcesIntoLexemes) {
       {"/**/'#$@[]`{}\t\x7f\x80\xff'", {C, str("#$@[]`{}\t\x7f\x80\xff"), EOL, END}},
       {"/**/'/* not a comment'", {C, str("/* not a comment"), EOL, END}},
       {"/**/'" + l250 + "'", {C, str(l250), EOL, END}},
-      // Symbols: a tab or a tilde starts one but never continues it.
-      {"/**/\n\tsay x", {C, EOL, sym("\tsay"), BL, sym("x"), EOL, END}},
-      {"/**/a \t b", {C, sym("a"), BL, sym("\t"), BL, sym("b"), EOL, END}},
-      {"/**/a\tb", {C, sym("a"), sym("\tb"), EOL, END}},
+      // A tab is a blank wherever a space is, never part of a symbol.
+      {"/**/\n\tsay x", {C, EOL, sym("say"), BL, sym("x"), EOL, END}},
+      {"/**/\n \t say\tx", {C, EOL, sym("say"), BL, sym("x"), EOL, END}},
+      {"/**/a \t b", {C, sym("a"), BL, sym("b"), EOL, END}},
+      {"/**/a\tb", {C, sym("a"), BL, sym("b"), EOL, END}},
+      {"/**/a\t", {C, sym("a"), BL, EOL, END}},
+      {"/**/a\t=\t\tb", {C, sym("a"), BL, {TK_EQUAL, "="}, sym("b"), EOL, END}},
+      {"/**/a\t=\t=\tb", {C, sym("a"), BL, {TK_COMPARE, "=="}, sym("b"), EOL, END}},
+      {"/**/a<\t>b", {C, sym("a"), {TK_COMPARE, "<>"}, sym("b"), EOL, END}},
+      {"/**/a,\t\n\tb", {C, sym("a"), {TK_COMMA, ","}, EOL, sym("b"), EOL, END}},
+      {"/**/a\t/* c */\tb", {C, sym("a"), BL, C, BL, sym("b"), EOL, END}},  // as with spaces
+      // A tilde starts a symbol but never continues it.
       {"/**/~x", {C, sym("~x"), EOL, END}},
       {"/**/x~y", {C, sym("x"), sym("~y"), EOL, END}},
       {"/**/A!?_z9.", {C, sym("A!?_z9."), EOL, END}},
@@ -350,7 +358,11 @@ TEST(LexemeScanner, ErrorsAreReportedAndStopTheCall) {
       {"/**/say 'abc\n'", {C, sym("say"), BL}, "\nUnmatched '\n", 1},
       {"/**/say \"abc\n\"", {C, sym("say"), BL}, "\nUnmatched \"\n", 1},
       {"/**/say '\n", {C, sym("say"), BL}, "\nUnmatched '\n", 1},
-      {"/**/say 'abc", {C, sym("say"), BL}, long_literal, 1},
+      // The end of the data cuts a literal as a line end does.
+      {"/**/say 'abc", {C, sym("say"), BL}, "\nUnmatched '\n", 1},
+      {"/**/say \"", {C, sym("say"), BL}, "\nUnmatched \"\n", 1},
+      {"/**/say 'ab\x1a'\n", {C, sym("say"), BL}, "\nUnmatched '\n", 1},
+      {"/**/say '" + std::string(250, 'q'), {C, sym("say"), BL}, "\nUnmatched '\n", 1},
       {"/**/'" + l251 + "'", {C}, long_literal, 1},
       {"/**/'" + std::string(250, 'q') + "'''", {C}, long_literal, 1},
       // Numbers.

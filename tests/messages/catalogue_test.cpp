@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/run.h"
+#include "engine/run.h"
 #include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
 
@@ -41,7 +41,7 @@ TEST(MessageCatalogue, SelectedTextsAreExact) {
       {1, "\nThe name of the REXX program is a required parameter\n"},
       {3010, "\nUnmatched \"(\" in expression\n"},
       {3015, "\nInvalid keyword after CALL OFF\nERROR, FAILURE, HALT, NOTREADY expected\n"},
-      {3016, "Invalid keyword after CALL OFF\nERROR, FAILURE, HALT, NOTREADY expected\n"},
+      {3016, "\nInvalid keyword after CALL ON\nERROR, FAILURE, HALT, NOTREADY expected\n"},
       {4001, "\nInvalid statement 4001\n"},
       {4005, "\nInvalid statement 4005\n"},
       {9004, "\nREGET error: Unexpected stack contents after scan S3\n"},
@@ -104,7 +104,8 @@ TEST(InternalReports, EveryEntryWithItsArgument) {
       {4003, {13}, "\nTALPO error: PL any mis-match at 13\n"},
       {4004, {1074}, "\nTALPO error: Unknown token left on stack: 1074\n"},
       {4005, {47}, "\nTALPO error: PL symbol mis-match at 47\n"},
-      {705, {7}, "\nTALPO error: Unknown error number 705\n"},
+      {705, {0, "my prog.cmd"}, "\nTALPO error: Unable to read my prog.cmd\n"},
+      {706, {7}, "\nTALPO error: Unknown error number 706\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);

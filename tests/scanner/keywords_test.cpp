@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "driver/run.h"
+#include "engine/run.h"
 
 namespace talpo {
 namespace {
@@ -85,7 +85,7 @@ TEST(Keywords, LookupFoldsOnlyCapitalsAndComparesWholeTexts) {
       {"sa", TK_SYMBOL},          // nor a keyword's beginning
       {"interprets", TK_SYMBOL},  // longer than any name
       {"do1", TK_SYMBOL},
-      {"\tsay", TK_SYMBOL},  // a tab starts a symbol but spells no keyword
+      {"\tsay", TK_SYMBOL},  // a tab is no letter (the scanner takes it as a blank)
       {"s\xC1y", TK_SYMBOL},
       {"", TK_SYMBOL},
       {"then", TK_SYMBOL},  // sub-keywords are not instruction keywords

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "driver/run.h"
+#include "engine/run.h"
 #include "engine/statement_machine.h"
 #include "engine/token_codes.h"
 #include "grammar/scan_program.h"
@@ -660,10 +660,23 @@ const ScanCase kScanCases[] = {
 };
 
 #ifndef NDEBUG
+// The rows of the scan program the case table leaves unreached, by number.
 std::string unreached_rows(const uint32_t (&hits)[scan_trace_rows]) {
   std::string rows;
   for (int r = 0; r < scan_trace_rows; ++r) {
     if (hits[r] == 0) rows += (rows.empty() ? "" : " ") + std::to_string(r);
+  }
+  return rows;
+}
+
+// The case table holds well-formed requests only, so it leaves unreached
+// just the rows that report a broken request (9002 to 9004), which
+// ErrorActions drives; any other unreached row is grammar without a case.
+std::string unreached_rows_expected() {
+  std::string rows;
+  for (int r = 0; r < scan_program_row_count; ++r) {
+    const int16_t action = scan_program[r].action;
+    if (action >= 9002 && action <= 9004) rows += (rows.empty() ? "" : " ") + std::to_string(r);
   }
   return rows;
 }
@@ -706,7 +719,8 @@ TEST(ScanMachine, CaseTable) {
 #endif
   }
 #ifndef NDEBUG
-  RecordProperty("unreached_rows", unreached_rows(hits));
+  // The row-hit counter exists in builds with assertions only.
+  EXPECT_EQ(unreached_rows(hits), unreached_rows_expected());
 #endif
 }
 
@@ -757,9 +771,9 @@ const SourceCase kSourceCases[] = {
       {kNext, "RPAREN')'"},
       {kNext, "EOL''"}},
      "\r1\r2"},
-    {"a tab before a keyword makes another symbol",
-     "/**/\n\tsay 'x'\n",
-     {{kStart, "SYMBOL'\tsay'"}, {kNext, "BLANK' '"}, {kNext, "STRING' '"}},
+    {"a tab before a keyword is a blank",
+     "/**/\n\tsay\t'x'\n",
+     {{kStart, "SYMBOL'say'"}, {kNext, "STRING' '"}, {kNext, "EOL''"}},
      "\r1\r2"},
     {"do with a control variable",
      "/**/\ndo i = 1 to 10\nend\n",

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +79,8 @@ ProcessResult run_talpo(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments)
       argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    // The pending alarm survives exec: a binary that hangs is killed by it.
+    alarm(kBinaryTimeLimitSeconds);
     execv(TALPO_BINARY, argv.data());
     _exit(127);
   }
@@ -90,6 +93,9 @@ ProcessResult run_talpo(const std::vector<std::string>& arguments) {
   int wait_status = 0;
   waitpid(child, &wait_status, 0);
   if (WIFEXITED(wait_status)) result.status = WEXITSTATUS(wait_status);
+  if (WIFSIGNALED(wait_status) && WTERMSIG(wait_status) == SIGALRM) {
+    result.err += "killed after " + std::to_string(kBinaryTimeLimitSeconds) + " s\n";
+  }
   std::ifstream err(err_path, std::ios::binary);
   result.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
   return result;

@@ -19,8 +19,12 @@ struct ProcessResult {
   std::string err;  // standard error: the program writes none; sanitizers do
 };
 
+// The longest a run of the real binary may take before it is killed.
+constexpr unsigned kBinaryTimeLimitSeconds = 30;
+
 // Runs the real talpo binary with these arguments.  A sanitizer report makes
-// it exit with 86 (address) or 87 (undefined behaviour), never 0 or 1.
+// it exit with 86 (address) or 87 (undefined behaviour), never 0 or 1; a run
+// killed at the time limit has status -1 and says so in `err`.
 ProcessResult run_talpo(const std::vector<std::string>& arguments);
 
 struct CheckResult {

@@ -1,3 +1,3 @@
-/* expect: 305 at 3 */
+/* expect: complete at 4 */
 DO I = 1 TO 3
 END i

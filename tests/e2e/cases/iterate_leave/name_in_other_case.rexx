@@ -1,4 +1,4 @@
-/* expect: 306 at 3 */
+/* expect: complete at 5 */
 DO I = 1 TO 3
   LEAVE i
 END

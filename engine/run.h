@@ -6,6 +6,7 @@
 
 #include "actions/action_routines.h"
 #include "engine/fast_engine.h"
+#include "engine/finding.h"
 #include "engine/statement_machine.h"
 #include "lexer/lexeme_scanner.h"
 #include "lexer/source_reader.h"
@@ -16,14 +17,20 @@
 namespace talpo {
 
 struct Run {
+  // A run that prints and sounds through what its front-end hands in.
   Run(Console& run_console, Speaker& run_speaker) : console(run_console), speaker(run_speaker) {}
+  // A quiet run: no output, no tones, no progress display.
+  Run() : console(quiet_console), speaker(quiet_speaker), audible_alarm(0), show_progress(0) {}
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
   ~Run() { close_source(*this); }
 
+  NullConsole quiet_console;  // stateless; the targets of a quiet run
+  SilentSpeaker quiet_speaker;
   Console& console;
   Speaker& speaker;
   int16_t audible_alarm = 1;          // error and completion tones
+  int16_t show_progress = 1;          // the line numbers shown while reading
   const char* source_name = nullptr;  // the file name as given; not owned
 
   StatementMachine statement;
@@ -31,7 +38,17 @@ struct Run {
   SourceReader reader;
   LexemeScanner lexer;
   ActionState actions;
+  Finding finding;  // what stopped the check, for callers that want a value
   FastEngine fast;  // the engine chosen and its step caches
 };
+
+// Makes a used run ready for the next check: every machine back to its
+// starting state, the options and the file name kept.
+void reset_run(Run& run);
+
+// The check of the run's source (file name or bytes set): open, then the
+// statement machine.  0 when it ran to its end (with or without a syntax
+// error), 1 when a lexical error or a limit stopped it.
+[[nodiscard]] int check_source(Run& run);
 
 }  // namespace talpo

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Instructions per input byte of a whole check, for TALPO and for the Regina
+# interpreter's syntax check ("regina -c FILE /dev/null"), counted by
+# valgrind's callgrind.  Unlike wall time these counts hardly move between
+# machines or with the load on them.  Installs what it needs when missing.
+# Usage: bench/instructions.sh [size in bytes]   (default: 1 MB)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+missing=()
+command -v regina >/dev/null || missing+=(regina-rexx)
+command -v valgrind >/dev/null || missing+=(valgrind)
+if ((${#missing[@]})); then
+  apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+fi
+
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j2 --target talpo talpo_generate >/dev/null
+size=${1:-1048576}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+build/bench/bench/talpo_generate "$size" "$work/in.rexx"
+bytes=$(stat -c %s "$work/in.rexx")
+
+# Prints the instructions the command executed, divided by the input size.
+per_byte() {
+  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$@" \
+    >/dev/null 2>"$work/valgrind.log"
+  local total
+  total=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/valgrind.log")
+  awk -v n="$total" -v b="$bytes" 'BEGIN{ printf "%d instructions, %.0f per byte\n", n, n / b }'
+}
+
+echo "input: $bytes bytes"
+echo "TALPO:  $(per_byte build/bench/talpo "$work/in.rexx" -a-)"
+echo "Regina: $(per_byte regina -c "$work/in.rexx" /dev/null)"

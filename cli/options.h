@@ -1,0 +1,31 @@
+// The command line of talpo-check: what to check, how to show it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "talpo/check.h"
+
+namespace talpo::cli {
+
+enum class Format { gnu, json, sarif, github };
+
+struct Options {
+  std::vector<std::string> paths;      // files, folders and "-", as given
+  std::string files_from;              // a file of paths, "-" for standard input; empty: none
+  std::string stdin_name = "<stdin>";  // the name "-" has in the output
+  std::vector<std::string> extensions{"rexx", "rex", "rx"};  // without the dot
+  Format format = Format::gnu;
+  unsigned jobs = 1;   // worker threads
+  std::string output;  // write the report here; empty: standard output
+  bool quiet = false;  // no summary, no progress line
+  CheckOptions check;
+};
+
+// Reads the command line into `options`.  Returns the exit status when the
+// program must end at once (help, version, a usage error; the text is
+// already printed), nothing when the check goes on.
+std::optional<int> parse_options(int argc, char** argv, Options& options);
+
+}  // namespace talpo::cli

@@ -1,0 +1,38 @@
+// The gnu format, as compilers print diagnostics and editors' quickfix lists
+// read them: "path:line:column: error: text [TALPO3024]", one line a finding.
+#include "cli/writer.h"
+
+namespace talpo::cli {
+
+namespace {
+
+class GnuWriter final : public Writer {
+ public:
+  explicit GnuWriter(std::ostream& out) : out_(out) {}
+
+  void file(const FileReport& report) override {
+    if (!has_finding(report)) return;
+    const CheckResult& result = report.result;
+    out_ << report.path << ':';
+    if (result.position.line > 0)
+      out_ << result.position.line << ':' << result.position.column << ':';
+    out_ << " error: " << result.message << " [" << rule_code(result.message_number) << "]\n";
+    if (result.opening.line > 0) {
+      out_ << report.path << ':' << result.opening.line << ':' << result.opening.column
+           << ": note: the block left open begins here\n";
+    }
+  }
+
+  void finish(const std::vector<ReadError>&) override { out_.flush(); }
+
+ private:
+  std::ostream& out_;
+};
+
+}  // namespace
+
+std::unique_ptr<Writer> make_gnu_writer(std::ostream& out) {
+  return std::make_unique<GnuWriter>(out);
+}
+
+}  // namespace talpo::cli

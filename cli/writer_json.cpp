@@ -1,0 +1,72 @@
+// The json format: one document listing every checked file with its
+// findings (an empty list for a clean file), the paths that could not be
+// read, and a summary.  Bytes of a path that are not UTF-8 are replaced with
+// U+FFFD, so the document is always valid JSON.
+#include <nlohmann/json.hpp>
+
+#include "cli/writer.h"
+
+namespace talpo::cli {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+ordered_json finding(const CheckResult& result) {
+  ordered_json item;
+  item["code"] = result.message_number;
+  item["rule"] = rule_code(result.message_number);
+  item["outcome"] = outcome_name(result.outcome);
+  item["message"] = result.message;
+  item["line"] = result.position.line;
+  item["column"] = result.position.column;
+  item["end_column"] = result.position.end_column;
+  item["found"] = result.found;
+  if (result.opening.line > 0) {
+    item["opening"] = {{"line", result.opening.line}, {"column", result.opening.column}};
+  }
+  return item;
+}
+
+class JsonWriter final : public Writer {
+ public:
+  explicit JsonWriter(std::ostream& out) : out_(out) {}
+
+  void file(const FileReport& report) override {
+    if (!report.unreadable.empty()) return;
+    ordered_json findings = ordered_json::array();
+    if (has_finding(report)) {
+      findings.push_back(finding(report.result));
+      ++with_findings_;
+    }
+    files_.push_back({{"path", report.path}, {"findings", std::move(findings)}});
+  }
+
+  void finish(const std::vector<ReadError>& errors) override {
+    ordered_json unread = ordered_json::array();
+    for (const ReadError& error : errors)
+      unread.push_back({{"path", error.path}, {"reason", error.reason}});
+    ordered_json document;
+    document["tool"] = {{"name", "talpo-check"}, {"version", PROJECT_VERSION}};
+    const std::size_t checked = files_.size();
+    document["files"] = std::move(files_);
+    document["errors"] = std::move(unread);
+    document["summary"] = {
+        {"files", checked}, {"files_with_findings", with_findings_}, {"unreadable", errors.size()}};
+    out_ << document.dump(2, ' ', false, ordered_json::error_handler_t::replace) << '\n';
+    out_.flush();
+  }
+
+ private:
+  std::ostream& out_;
+  ordered_json files_ = ordered_json::array();
+  std::size_t with_findings_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Writer> make_json_writer(std::ostream& out) {
+  return std::make_unique<JsonWriter>(out);
+}
+
+}  // namespace talpo::cli

@@ -1,0 +1,119 @@
+// SARIF 2.1.0, for code-scanning services: one run, one rule for each
+// message number reported, one result a finding.  Artifact locations are
+// URI references with every byte outside the unreserved set percent-encoded,
+// so any path survives; other text replaces bytes that are not UTF-8.
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "cli/writer.h"
+
+namespace talpo::cli {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+std::string uri_of(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = path.size() > 0 && path.front() == '/' ? "file://" : "";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                       (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+                       byte == '~' || byte == '/';
+    if (plain) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 15];
+    }
+  }
+  return uri;
+}
+
+ordered_json location(const std::string& path, int64_t line, int32_t column, int32_t end_column) {
+  ordered_json physical = {{"artifactLocation", {{"uri", uri_of(path)}}}};
+  if (line > 0) {
+    ordered_json region = {{"startLine", line}, {"startColumn", column}, {"endLine", line}};
+    if (end_column > column) region["endColumn"] = end_column;
+    physical["region"] = std::move(region);
+  }
+  return {{"physicalLocation", std::move(physical)}};
+}
+
+class SarifWriter final : public Writer {
+ public:
+  explicit SarifWriter(std::ostream& out) : out_(out) {}
+
+  void file(const FileReport& report) override {
+    if (!has_finding(report)) return;
+    const CheckResult& result = report.result;
+    const std::string code = rule_code(result.message_number);
+    auto [rule, added] = rule_index_.try_emplace(result.message_number, rules_.size());
+    if (added) {
+      // The one message without a number carries the name in its text.
+      const std::string text = result.message_number == 0
+                                   ? "Name length greater than 250 characters"
+                                   : std::string(result.message);
+      rules_.push_back({{"id", code},
+                        {"shortDescription", {{"text", text}}},
+                        {"help",
+                         {{"text", code + ": " + text +
+                                       ". The check stops at the first error; "
+                                       "docs/messages.md explains every message."}}},
+                        {"defaultConfiguration", {{"level", "error"}}}});
+    }
+    ordered_json item = {
+        {"ruleId", code},
+        {"ruleIndex", rule->second},
+        {"level", "error"},
+        {"message", {{"text", result.message}}},
+        {"locations",
+         ordered_json::array({location(report.path, result.position.line, result.position.column,
+                                       result.position.end_column)})}};
+    if (result.opening.line > 0) {
+      ordered_json related = location(report.path, result.opening.line, result.opening.column, 0);
+      related["id"] = 1;
+      related["message"] = {{"text", "the block left open begins here"}};
+      item["relatedLocations"] = ordered_json::array({std::move(related)});
+    }
+    results_.push_back(std::move(item));
+  }
+
+  void finish(const std::vector<ReadError>& errors) override {
+    ordered_json notifications = ordered_json::array();
+    for (const ReadError& error : errors) {
+      notifications.push_back(
+          {{"level", "error"},
+           {"message", {{"text", error.path + ": " + error.reason}}},
+           {"locations", ordered_json::array({location(error.path, 0, 0, 0)})}});
+    }
+    ordered_json invocation = {{"executionSuccessful", errors.empty()}};
+    if (!errors.empty()) invocation["toolExecutionNotifications"] = std::move(notifications);
+    ordered_json driver = {
+        {"name", "talpo-check"}, {"version", PROJECT_VERSION}, {"rules", std::move(rules_)}};
+    ordered_json run = {{"tool", {{"driver", std::move(driver)}}},
+                        {"invocations", ordered_json::array({std::move(invocation)})},
+                        {"results", std::move(results_)}};
+    ordered_json document = {{"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
+                             {"version", "2.1.0"},
+                             {"runs", ordered_json::array({std::move(run)})}};
+    out_ << document.dump(2, ' ', false, ordered_json::error_handler_t::replace) << '\n';
+    out_.flush();
+  }
+
+ private:
+  std::ostream& out_;
+  std::map<int, std::size_t> rule_index_;  // message number -> index in rules_
+  ordered_json rules_ = ordered_json::array();
+  ordered_json results_ = ordered_json::array();
+};
+
+}  // namespace
+
+std::unique_ptr<Writer> make_sarif_writer(std::ostream& out) {
+  return std::make_unique<SarifWriter>(out);
+}
+
+}  // namespace talpo::cli

@@ -1,0 +1,172 @@
+// The library API: a quiet run per Checker, reset for every check, and the
+// finding the reports kept turned into a CheckResult.
+#include <talpo/check.h>
+
+#include <cstring>
+
+#include "engine/check_run.h"
+#include "engine/run.h"
+#include "messages/message_catalogue.h"
+
+namespace talpo {
+
+namespace {
+
+// Collects formatted text into a fixed buffer, cutting what does not fit.
+class FixedConsole final : public Console {
+ public:
+  FixedConsole(char* buffer, std::size_t size) : buffer_(buffer), size_(size) { buffer_[0] = '\0'; }
+  void write(const char* bytes, std::size_t length) override {
+    const std::size_t room = size_ - 1 - used_;
+    if (length > room) length = room;
+    std::memcpy(buffer_ + used_, bytes, length);
+    used_ += length;
+    buffer_[used_] = '\0';
+  }
+
+ private:
+  char* buffer_;
+  std::size_t size_;
+  std::size_t used_ = 0;
+};
+
+// The reports print a message between line ends; as one line, the outer
+// ones go and each inner run of them becomes "; ".
+void format_message(const Finding& finding, char (&message)[kFindingTextSize]) {
+  char printed[kFindingTextSize];
+  FixedConsole console(printed, sizeof printed);
+  if (finding.text != nullptr) print_formatted(console, finding.text, finding.arg);
+  if (finding.second_text != nullptr) print_text(console, finding.second_text);
+  const char* from = printed;
+  std::size_t used = 0;
+  const std::size_t last = sizeof message - 1;
+  while (*from == '\n') ++from;
+  while (*from != '\0' && used < last) {
+    if (*from != '\n') {
+      message[used++] = *from++;
+      continue;
+    }
+    while (*from == '\n') ++from;
+    if (*from == '\0') break;
+    for (char c : {';', ' '}) {
+      if (used < last) message[used++] = c;
+    }
+  }
+  message[used] = '\0';
+}
+
+Outcome outcome_of(const Finding& finding) {
+  const int number = finding.number;
+  if (finding.internal) {
+    if (number == 701 || number == 702) return Outcome::lexical_error;
+    if (number == 704 || number == 705) return Outcome::unreadable;
+    return Outcome::internal_limit;
+  }
+  if (number == kUnnumberedMessage || (number >= 501 && number <= 505)) {
+    return Outcome::lexical_error;
+  }
+  if (number == 3002) return Outcome::not_rexx;
+  if (find_message(number) == nullptr || number < 300 || (number >= 307 && number <= 309) ||
+      number >= 9000) {
+    return Outcome::internal_limit;
+  }
+  return Outcome::syntax_error;
+}
+
+SourcePosition position_of(const TokenPlace& place) {
+  return {place.line, place.column, place.end_column};
+}
+
+void copy_found(const char* text, char (&found)[kFindingTextSize]) {
+  std::size_t length = std::strlen(text);
+  if (length >= sizeof found) length = sizeof found - 1;
+  std::memcpy(found, text, length);
+  found[length] = '\0';
+}
+
+bool opens_block(TokenCode code) {
+  return code == NT_DO || code == NT_SELECT || code == NT_IF;
+}
+
+// A check stopped by the scan machine's rows stopped at the top of the scan
+// stack; any other at the token the statement machine has on top.  At the
+// end of the file, the nearest block still open is named too.
+void place_at_token(const Run& run, CheckResult& result) {
+  const bool in_scan = run.scan.scan_error != 0;
+  const auto& scan = run.scan.scan_stack;
+  const auto& syntax = run.statement.syntax_stack;
+  const int top = in_scan ? scan.top : syntax.top;
+  if (top < 0) return;
+  const TokenCode code = in_scan ? scan.codes[top] : syntax.codes[top];
+  if (code == TK_BOTTOM) {
+    // The clause was taken off whole: it began where to look.
+    result.position = position_of(run.statement.clause_place);
+    return;
+  }
+  result.position = position_of(in_scan ? scan.places[top] : syntax.places[top]);
+  copy_found(in_scan ? scan.texts[top] : syntax.texts[top], result.found);
+  if (code != TK_EOF) return;
+  for (int entry = syntax.top - (in_scan ? 0 : 1); entry >= 0; --entry) {
+    if (opens_block(syntax.codes[entry])) {
+      result.opening = position_of(syntax.places[entry]);
+      return;
+    }
+  }
+}
+
+CheckResult result_of(const Run& run, int status) {
+  CheckResult result;
+  const Finding& finding = run.finding;
+  if (!finding.reported) {
+    // A check that stopped without a report met a malformed program row.
+    result.outcome = status == 0 ? Outcome::complete : Outcome::internal_limit;
+    return result;
+  }
+  result.outcome = outcome_of(finding);
+  result.message_number = finding.number;
+  format_message(finding, result.message);
+  if (finding.placed) {
+    result.position = position_of(finding.place);
+    copy_found(finding.found, result.found);
+  } else {
+    place_at_token(run, result);
+  }
+  return result;
+}
+
+}  // namespace
+
+CheckResult check_file_on(Run& run, const char* path) {
+  reset_run(run);
+  run.source_name = path;
+  const int status = check_source(run);
+  close_source(run);
+  return result_of(run, status);
+}
+
+Checker::Checker() : run_(std::make_unique<Run>()) {}
+
+Checker::Checker(Console& console, Speaker& speaker)
+    : run_(std::make_unique<Run>(console, speaker)) {}
+
+Checker::~Checker() = default;
+
+CheckResult Checker::check_file(const char* path, const CheckOptions&) {
+  return check_file_on(*run_, path);
+}
+
+CheckResult Checker::check_memory(std::string_view, std::string_view bytes, const CheckOptions&) {
+  Run& run = *run_;
+  reset_run(run);
+  run.source_name = nullptr;
+  SourceReader& reader = run.reader;
+  reader.from_memory = true;
+  reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
+  reader.memory_size = bytes.size();
+  const int status = check_source(run);
+  const CheckResult result = result_of(run, status);
+  reset_source(reader);  // the bytes are the caller's; hold no pointer to them
+  return result;
+}
+
+}  // namespace talpo

@@ -1,0 +1,40 @@
+// The check of one source on a run, and the reset between checks.
+#include "engine/run.h"
+
+#include "engine/fast_statement_machine.h"
+
+namespace talpo {
+
+void reset_run(Run& run) {
+  reset_source(run.reader);
+  run.lexer = LexemeScanner{};
+  ScanMachine& scan = run.scan;
+  scan.scan_stack.top = -1;
+  scan.wildcard_queue.top = -1;
+  scan.symbol_queue.top = -1;
+  scan.subroutine_stack.top = -1;
+  scan.scan_row = 0;
+  scan.scan_running = 0;
+  scan.scan_error = 0;
+  scan.progress_pending = 0;
+  scan.line_number = 0;
+  StatementMachine& statement = run.statement;
+  statement.syntax_stack.top = -1;
+  statement.subroutine_stack.top = -1;
+  statement.wildcard_queue.top = -1;
+  statement.symbol_queue.top = -1;
+  statement.current_row = 0;
+  statement.running = 1;
+  statement.clause_start = 0;
+  run.actions = ActionState{};
+  run.finding = Finding{};
+}
+
+int check_source(Run& run) {
+  if (scan_token(run, 0) != 0) return 1;
+  prepare_statement_machine(run);
+  return run.fast.choice == Engine::fast ? run_fast_statement_machine(run)
+                                         : run_statement_machine(run);
+}
+
+}  // namespace talpo

@@ -1,0 +1,76 @@
+// Document text, line index and incremental edits.
+#include "lsp/documents.h"
+
+#include <algorithm>
+
+#include "lsp/utf16.h"
+
+namespace talpo::lsp {
+
+Document::Document(std::string text) : text_(std::move(text)) {
+  index_lines();
+}
+
+void Document::index_lines() {
+  line_starts_.clear();
+  line_starts_.push_back(0);
+  for (std::size_t at = text_.find('\n'); at != std::string::npos; at = text_.find('\n', at + 1)) {
+    line_starts_.push_back(at + 1);
+  }
+}
+
+std::string_view Document::line(int64_t number) const {
+  if (number < 0 || number >= line_count()) return {};
+  const std::size_t start = line_starts_[static_cast<std::size_t>(number)];
+  std::size_t end = number + 1 < line_count()
+                        ? line_starts_[static_cast<std::size_t>(number) + 1] - 1
+                        : text_.size();
+  if (end > start && text_[end - 1] == '\r') --end;
+  return std::string_view(text_).substr(start, end - start);
+}
+
+std::size_t Document::offset(Position position) const {
+  if (position.line < 0) return 0;
+  if (position.line >= line_count()) return text_.size();
+  const std::size_t start = line_starts_[static_cast<std::size_t>(position.line)];
+  return start + byte_column(line(position.line), position.character);
+}
+
+Position Document::position(int64_t line_number, std::size_t column) const {
+  return {line_number, utf16_column(line(line_number), column)};
+}
+
+void Document::apply(const TextChange& change) {
+  if (!change.range) {
+    text_ = change.text;
+  } else {
+    std::size_t start = offset(change.range->start);
+    std::size_t end = offset(change.range->end);
+    if (end < start) std::swap(start, end);
+    text_.replace(start, end - start, change.text);
+  }
+  index_lines();
+}
+
+Document& DocumentStore::open(const std::string& uri, std::string text) {
+  return documents_.insert_or_assign(uri, Document(std::move(text))).first->second;
+}
+
+Document* DocumentStore::change(const std::string& uri, const std::vector<TextChange>& changes) {
+  Document* document = find(uri);
+  if (document == nullptr) return nullptr;
+  for (const TextChange& change : changes) document->apply(change);
+  return document;
+}
+
+void DocumentStore::close(const std::string& uri) {
+  auto found = documents_.find(uri);
+  if (found != documents_.end()) documents_.erase(found);
+}
+
+Document* DocumentStore::find(const std::string& uri) {
+  auto found = documents_.find(uri);
+  return found == documents_.end() ? nullptr : &found->second;
+}
+
+}  // namespace talpo::lsp

@@ -1,0 +1,14 @@
+// Hovers show the explanation kept with the messages page.
+#include "lsp/hover_text.h"
+
+#include "messages/explanations.h"
+
+namespace talpo::lsp {
+
+std::string explanation_markdown(int number) {
+  const Explanation* explanation = find_explanation(number);
+  if (explanation == nullptr) return {};
+  return render_markdown(*explanation);
+}
+
+}  // namespace talpo::lsp

@@ -1,0 +1,220 @@
+// Protocol methods over the features.
+#include "lsp/server.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "lsp/hover_text.h"
+#include "lsp/labels.h"
+
+namespace talpo::lsp {
+
+namespace {
+
+constexpr int kSyncIncremental = 2;
+constexpr int kSymbolFunction = 12;
+constexpr int kSeverityError = 1;
+constexpr int kMessageWarning = 2;
+
+Json to_json(Position position) {
+  return {{"line", position.line}, {"character", position.character}};
+}
+
+Json to_json(const Range& range) {
+  return {{"start", to_json(range.start)}, {"end", to_json(range.end)}};
+}
+
+// A line or character: a non-negative integer, which JSON parsing gives as
+// unsigned; floats and negative numbers are refused.  Huge values clamp.
+int64_t coordinate(const Json& json) {
+  if (!json.is_number_unsigned()) {
+    throw RpcError{rpc::kInvalidParams, "a position needs non-negative integers"};
+  }
+  return static_cast<int64_t>(std::min<uint64_t>(json.get<uint64_t>(), INT32_MAX));
+}
+
+Position position_from(const Json& json) {
+  return {coordinate(json.at("line")), coordinate(json.at("character"))};
+}
+
+Range range_from(const Json& json) {
+  return {position_from(json.at("start")), position_from(json.at("end"))};
+}
+
+const std::string& uri_of(const Json& params) {
+  return params.at("textDocument").at("uri").get_ref<const std::string&>();
+}
+
+Range label_range(const Document& document, const Label& label) {
+  return {document.position(label.line, label.column), document.position(label.line, label.end)};
+}
+
+}  // namespace
+
+Server::Server(MessageWriter& writer, ServerInfo info)
+    : writer_(writer),
+      info_(std::move(info)),
+      dispatcher_([this](const Json& message) { writer_.write(serialize(message)); }) {
+  register_methods();
+}
+
+bool Server::handle(std::string_view body) {
+  dispatcher_.dispatch(body);
+  return state_ != State::exited;
+}
+
+void Server::register_methods() {
+  dispatcher_.set_gate([this](std::string_view method, bool request) -> std::optional<RpcError> {
+    if (method == "exit") return std::nullopt;
+    if (state_ == State::starting && method != "initialize") {
+      return RpcError{rpc::kServerNotInitialized, "the server is not initialized"};
+    }
+    if (state_ == State::running && method == "initialize") {
+      return RpcError{rpc::kInvalidRequest, "the server is already initialized"};
+    }
+    if (state_ == State::shut_down && request) {
+      return RpcError{rpc::kInvalidRequest, "the server is shut down"};
+    }
+    return std::nullopt;
+  });
+
+  dispatcher_.on_request("initialize", [this](const Json& params) {
+    if (!params.is_object()) throw RpcError{rpc::kInvalidParams, "params must be an object"};
+    const auto options = params.find("initializationOptions");
+    if (options != params.end()) apply_settings(*options);
+    state_ = State::running;
+    return Json{
+        {"capabilities",
+         {{"positionEncoding", "utf-16"},
+          {"textDocumentSync",
+           {{"openClose", true}, {"change", kSyncIncremental}, {"save", {{"includeText", false}}}}},
+          {"documentSymbolProvider", true},
+          {"definitionProvider", true},
+          {"hoverProvider", true}}},
+        {"serverInfo", {{"name", "talpo-lsp"}, {"version", info_.version}}}};
+  });
+  dispatcher_.on_notification("initialized", [](const Json&) {});
+  dispatcher_.on_request("shutdown", [this](const Json&) {
+    state_ = State::shut_down;
+    shutdown_requested_ = true;
+    return Json();
+  });
+  dispatcher_.on_notification("exit", [this](const Json&) { state_ = State::exited; });
+  dispatcher_.on_notification("$/cancelRequest", [](const Json&) {
+    // Every request is answered before the next message is read, so there
+    // is never one to cancel.
+  });
+  dispatcher_.on_notification("workspace/didChangeConfiguration", [this](const Json& params) {
+    apply_settings(params.at("settings"));
+  });
+
+  dispatcher_.on_notification("textDocument/didOpen", [this](const Json& params) {
+    const Json& item = params.at("textDocument");
+    const std::string& uri = item.at("uri").get_ref<const std::string&>();
+    documents_.open(uri, item.at("text").get<std::string>());
+    publish(uri);
+  });
+  dispatcher_.on_notification("textDocument/didChange", [this](const Json& params) {
+    const std::string& uri = uri_of(params);
+    std::vector<TextChange> changes;
+    for (const Json& change : params.at("contentChanges")) {
+      TextChange parsed;
+      if (change.contains("range")) parsed.range = range_from(change.at("range"));
+      parsed.text = change.at("text").get<std::string>();
+      changes.push_back(std::move(parsed));
+    }
+    if (documents_.change(uri, changes) != nullptr) publish(uri);
+  });
+  dispatcher_.on_notification("textDocument/didSave", [](const Json&) {
+    // The document was checked when it last changed.
+  });
+  dispatcher_.on_notification("textDocument/didClose", [this](const Json& params) {
+    const std::string uri = uri_of(params);
+    documents_.close(uri);
+    findings_.erase(uri);
+    dispatcher_.notify("textDocument/publishDiagnostics",
+                       {{"uri", uri}, {"diagnostics", Json::array()}});
+  });
+
+  dispatcher_.on_request("textDocument/documentSymbol", [this](const Json& params) {
+    Json symbols = Json::array();
+    const Document* document = documents_.find(uri_of(params));
+    if (document == nullptr) return symbols;
+    for (const Label& label : find_labels(document->text())) {
+      const Range name = label_range(*document, label);
+      Range whole = name;
+      whole.end.character += 1;  // the colon
+      symbols.push_back({{"name", label.name},
+                         {"kind", kSymbolFunction},
+                         {"range", to_json(whole)},
+                         {"selectionRange", to_json(name)}});
+    }
+    return symbols;
+  });
+  dispatcher_.on_request("textDocument/definition", [this](const Json& params) {
+    const std::string& uri = uri_of(params);
+    const Position at = position_from(params.at("position"));
+    const Document* document = documents_.find(uri);
+    if (document == nullptr) return Json();
+    const std::size_t column = document->offset(at) - document->offset({at.line, 0});
+    const std::optional<Label> label = find_definition(document->text(), at.line, column);
+    if (!label) return Json();
+    return Json{{"uri", uri}, {"range", to_json(label_range(*document, *label))}};
+  });
+  dispatcher_.on_request("textDocument/hover", [this](const Json& params) {
+    const std::string& uri = uri_of(params);
+    const Position at = position_from(params.at("position"));
+    const auto found = findings_.find(uri);
+    if (found == findings_.end() || !found->second || !covers(*found->second, at)) return Json();
+    const Diagnostic& finding = *found->second;
+    std::string text = explanation_markdown(finding.number);
+    if (text.empty()) text = finding.message;
+    return Json{{"contents", {{"kind", "markdown"}, {"value", text}}},
+                {"range", to_json(finding.range)}};
+  });
+}
+
+void Server::publish(const std::string& uri) {
+  const Document* document = documents_.find(uri);
+  if (document == nullptr) return;
+  std::optional<Diagnostic> finding = diagnose(checker_, options_, uri, *document, info_.docs_uri);
+  Json diagnostics = Json::array();
+  if (finding) {
+    Json diagnostic = {{"range", to_json(finding->range)},
+                       {"severity", kSeverityError},
+                       {"source", "talpo"},
+                       {"code", finding->code},
+                       {"message", finding->message}};
+    if (!finding->href.empty()) diagnostic["codeDescription"] = {{"href", finding->href}};
+    if (finding->opening) {
+      diagnostic["relatedInformation"] =
+          Json::array({{{"location", {{"uri", uri}, {"range", to_json(*finding->opening)}}},
+                        {"message", "the block left open begins here"}}});
+    }
+    diagnostics.push_back(std::move(diagnostic));
+  }
+  findings_.insert_or_assign(uri, std::move(finding));
+  dispatcher_.notify("textDocument/publishDiagnostics",
+                     {{"uri", uri}, {"diagnostics", std::move(diagnostics)}});
+}
+
+// Settings are {"dialect": ...}, also nested under "talpo".  Only "classic"
+// exists; any other value is refused with a warning and the dialect kept.
+void Server::apply_settings(const Json& settings) {
+  if (!settings.is_object()) return;
+  const Json* scope = &settings;
+  const auto nested = settings.find("talpo");
+  if (nested != settings.end() && nested->is_object()) scope = &*nested;
+  const auto dialect = scope->find("dialect");
+  if (dialect == scope->end()) return;
+  if (dialect->is_string() && dialect->get_ref<const std::string&>() == "classic") {
+    options_.dialect = Dialect::classic;
+    return;
+  }
+  dispatcher_.notify("window/showMessage",
+                     {{"type", kMessageWarning},
+                      {"message", "talpo-lsp: unknown dialect " + dialect->dump() +
+                                      "; the known dialect is \"classic\""}});
+}
+
+}  // namespace talpo::lsp

@@ -1,0 +1,121 @@
+// The explanation table, generated from docs/messages.md, and its renderings.
+#include "messages/explanations.h"
+
+#include <cstdio>
+
+namespace talpo {
+
+namespace {
+
+const Explanation kExplanations[] = {
+#include "messages/explanations.inc"
+};
+
+// "TALPO3024 — THEN expected"
+std::string heading(const Explanation& explanation) {
+  return message_code(explanation.number) + " \xE2\x80\x94 " + explanation.title;
+}
+
+// A line of Markdown prose for the terminal: bold marks dropped, words
+// wrapped at 79 columns (a list item's lines indented under its text).
+std::string plain(std::string_view line) {
+  constexpr std::size_t kWidth = 79;
+  const std::string_view indent = line.starts_with("- ") ? "  " : "";
+  std::string out;
+  std::size_t column = 0;  // characters on the current output line
+  while (!line.empty()) {
+    const std::size_t blank = line.find(' ');
+    std::string_view word = line.substr(0, blank);
+    line.remove_prefix(blank == std::string_view::npos ? line.size() : blank + 1);
+    std::string bare;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (word.compare(i, 2, "**") == 0) {
+        ++i;
+      } else {
+        bare += word[i];
+      }
+    }
+    std::size_t width = 0;  // UTF-8 continuation bytes take no column
+    for (unsigned char c : bare) width += (c & 0xC0) != 0x80;
+    if (column > 0 && column + 1 + width > kWidth) {
+      out += "\n";
+      out += indent;
+      column = indent.size();
+    } else if (column > 0) {
+      out += ' ';
+      ++column;
+    }
+    out += bare;
+    column += width;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::span<const Explanation> explanations() {
+  return kExplanations;
+}
+
+const Explanation* find_explanation(int number, bool internal) {
+  for (const Explanation& explanation : kExplanations) {
+    if (explanation.number == number && explanation.internal == internal) return &explanation;
+  }
+  return nullptr;
+}
+
+std::optional<int> parse_message_code(std::string_view code) {
+  if (code.size() > 5 && (code.substr(0, 5) == "TALPO" || code.substr(0, 5) == "talpo")) {
+    code.remove_prefix(5);
+  }
+  if (code.empty() || code.size() > 4) return std::nullopt;
+  int number = 0;
+  for (char c : code) {
+    if (c < '0' || c > '9') return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+std::string message_code(int number) {
+  char code[16];
+  std::snprintf(code, sizeof code, "TALPO%04d", number);
+  return code;
+}
+
+std::string render_text(const Explanation& explanation) {
+  std::string out = heading(explanation) + "\n";
+  out += std::string(out.size() - 3, '=') + "\n\n";  // the dash is three bytes, one column
+  std::string_view rest = explanation.markdown;
+  bool in_block = false;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (line.starts_with("```")) {
+      in_block = !in_block;
+      if (line == "```message") out += "Message:\n";
+      if (line == "```rexx wrong" || line == "```sh wrong") out += "Wrong:\n";
+      if (line == "```rexx right" || line == "```sh right") out += "Right:\n";
+      continue;
+    }
+    if (line == "**Example:**") {  // the Wrong: and Right: labels follow
+      if (rest.starts_with("\n")) rest.remove_prefix(1);
+      continue;
+    }
+    if (in_block) {
+      out += "    ";
+      out += line;
+      out += "\n";
+    } else {
+      out += plain(line) + "\n";
+    }
+  }
+  return out;
+}
+
+std::string render_markdown(const Explanation& explanation) {
+  return "### " + heading(explanation) + "\n\n" + explanation.markdown;
+}
+
+}  // namespace talpo

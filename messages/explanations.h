@@ -1,0 +1,48 @@
+// The explanation of every message: a title, the message text, what it means
+// for the program, and a wrong and corrected example.  Built from
+// docs/messages.md at build time; the front-ends show it (--explain, SARIF
+// help, hover) and never keep copies of their own.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace talpo {
+
+struct Explanation {
+  int number;            // the message number; 0 for the unnumbered long-name message
+  bool internal;         // of the internal list, whose 4001 to 4005 mean other things
+  const char* title;     // in plain words
+  const char* anchor;    // the heading's anchor in docs/messages.md
+  const char* text;      // the message as printed, without its surrounding line ends
+  const char* markdown;  // the entry's Markdown, without its heading
+  const char* wrong;     // the wrong example; nullptr when no program produces the message
+  const char* right;     // its corrected form; nullptr likewise
+  bool command_line;     // the examples are the arguments of a talpo command, not programs
+  int line;              // where the wrong program is reported; 0 for command-line examples
+  int column;
+};
+
+// Every explanation, in the order of docs/messages.md.
+std::span<const Explanation> explanations();
+
+// The explanation of this number in the given list, or nullptr.
+const Explanation* find_explanation(int number, bool internal = false);
+
+// The number a code names: "TALPO3024", "talpo3024" or "3024"; nullopt for
+// anything else.
+std::optional<int> parse_message_code(std::string_view code);
+
+// The code of a number as findings show it: "TALPO0702".
+std::string message_code(int number);
+
+// The heading and the body as plain text for a terminal: no Markdown marks,
+// examples indented.
+std::string render_text(const Explanation& explanation);
+
+// The heading and the body as Markdown.
+std::string render_markdown(const Explanation& explanation);
+
+}  // namespace talpo

@@ -1,0 +1,213 @@
+// The library API: the finding of a check (outcome, message, place, found
+// text, opening block), files against memory, reuse and threads.
+#include <gtest/gtest.h>
+#include <talpo/check.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/speaker.h"
+#include "support/test_support.h"
+
+namespace talpo {
+namespace {
+
+struct Case {
+  const char* name;
+  std::string source;
+  Outcome outcome;
+  int number;
+  const char* message;
+  SourcePosition position;
+  const char* found;
+  SourcePosition opening = {};
+};
+
+// One case per kind of place, and the message shapes: placeholders,
+// two-line messages, the unnumbered report.
+const std::vector<Case>& cases() {
+  // clang-format off
+  static const std::vector<Case> table = {
+      // name                                source                                    outcome                  number  message                                            position       found  opening
+      {"complete",                           "/* */\nsay 1\n",                         Outcome::complete,       0,    "",                                                  {},            ""},
+      {"statement program at a token",       "/* */\ndo i = 1 to 5 by 1 for 3 by 2\n", Outcome::syntax_error,   3022, "Invalid DO syntax",                                 {2, 26, 28},   "by"},
+      {"statement program at a line end",    "/* */\nsay (a\n",                        Outcome::syntax_error,   3010, "Unmatched \"(\" in expression",                     {2, 7, 8},     ""},
+      {"a clause taken off whole",           "/* */\r\n  end\r\n",                     Outcome::syntax_error,   3023, "Unexpected or unmatched END",                       {2, 3, 6},     ""},
+      {"two-line message",                   "/* */\ncall off foo\n",                  Outcome::syntax_error,   3015, "Invalid keyword after CALL OFF; ERROR, FAILURE, HALT, NOTREADY expected", {2, 10, 13}, "foo"},
+      {"action routine at the END name",     "/* */\ndo i = 1\nend j\n",              Outcome::syntax_error,   305,  "DO control variable name doesn't match END name",   {3, 5, 6},     "j"},
+      {"action routine at the loop name",    "/* */\nleave x\n",                       Outcome::syntax_error,   306,  "ITERATE/LEAVE name doesn't match DO name",          {2, 7, 8},     "x"},
+      {"end of file, DO open",               "/* */\ndo i = 1\n  say i\n",             Outcome::syntax_error,   303,  "Incomplete DO",                                     {3, 8, 8},     "",    {2, 1, 3}},
+      {"end of file without a line end",     "/* */\ndo\n say 1",                      Outcome::syntax_error,   303,  "Incomplete DO",                                     {3, 7, 7},     "",    {2, 1, 3}},
+      {"end of file, DO inside IF",          "/* */\nif a then do\n say 1\n",          Outcome::syntax_error,   303,  "Incomplete DO",                                     {3, 7, 7},     "",    {2, 11, 13}},
+      {"end of file, SELECT open",           "/* */\nselect\n  when a then nop\n",     Outcome::syntax_error,   3027, "Incomplete SELECT",                                 {3, 18, 18},   "",    {2, 1, 7}},
+      {"end of file, IF open",               "/* */\nif a = 1 then\n",                 Outcome::syntax_error,   3110, "Invalid expression 10",                             {2, 14, 14},   "",    {2, 1, 3}},
+      {"invalid character",                  "/* */\nsay\t1 # 2\n",                    Outcome::lexical_error,  701,  "Invalid character {'23'x}",                         {2, 7, 8},     "#"},
+      {"invalid first character",            "/* */\n@\n",                             Outcome::lexical_error,  701,  "Invalid character {'40'x}",                         {2, 1, 2},     "@"},
+      {"open literal",                       "/* */\nsay 'abc\n",                      Outcome::lexical_error,  702,  "Unmatched '",                                       {2, 5, 9},     "'"},
+      {"bad number",                         "/* */\nsay 1.2.3\n",                     Outcome::lexical_error,  503,  "Too many decimal points in number",                 {2, 5, 9},     "1.2."},
+      {"open comment",                       "/* */\nsay a /* open\n\n",               Outcome::lexical_error,  501,  "Unmatched /*",                                      {2, 7, 9},     "/*"},
+      {"name too long",                      "/* */\nsay " + std::string(251, 'a') + "\n", Outcome::lexical_error, kUnnumberedMessage, nullptr,                    {2, 5, 255},   nullptr},
+      {"not a REXX program",                 "say 1\n",                                Outcome::not_rexx,       3002, "First line must begin with /*",                     {1, 1, 2},     "s"},
+      {"empty program",                      "",                                       Outcome::not_rexx,       3002, "First line must begin with /*",                     {1, 1, 1},     ""},
+      {"internal limit",                     "/* */\nsay ((((((((((x))))))))))\n",     Outcome::internal_limit, 6,    "TALPO error: PL subroutine stack overflow",         {2, 15, 16},   "x"},
+  };
+  // clang-format on
+  return table;
+}
+
+void expect_position(const SourcePosition& got, const SourcePosition& want) {
+  EXPECT_EQ(got.line, want.line);
+  EXPECT_EQ(got.column, want.column);
+  EXPECT_EQ(got.end_column, want.end_column);
+}
+
+void expect_case(const CheckResult& got, const Case& want) {
+  EXPECT_EQ(got.outcome, want.outcome);
+  EXPECT_EQ(got.message_number, want.number);
+  if (want.message != nullptr) {
+    EXPECT_STREQ(got.message, want.message);
+  } else {
+    const std::string name(250, 'a');
+    EXPECT_EQ(got.message, "REXX error: name length greater than 250 chars; " + name);
+    EXPECT_EQ(got.found, name);
+  }
+  expect_position(got.position, want.position);
+  if (want.found != nullptr) {
+    EXPECT_STREQ(got.found, want.found);
+  }
+  expect_position(got.opening, want.opening);
+}
+
+void expect_same(const CheckResult& a, const CheckResult& b) {
+  EXPECT_EQ(a.outcome, b.outcome);
+  EXPECT_EQ(a.message_number, b.message_number);
+  EXPECT_STREQ(a.message, b.message);
+  expect_position(a.position, b.position);
+  EXPECT_STREQ(a.found, b.found);
+  expect_position(a.opening, b.opening);
+}
+
+// One checker for the whole table: every check after the first reuses it,
+// after errors of every kind.
+TEST(Checker, GivesEachFindingWithItsPlace) {
+  Checker checker;
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    expect_case(checker.check_memory(c.name, c.source), c);
+  }
+}
+
+TEST(Checker, FileAndMemoryGiveTheSameResult) {
+  Checker checker;
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    const std::string path = testing::write_temp_file("case.rexx", c.source);
+    expect_same(checker.check_file(path.c_str()), checker.check_memory(c.name, c.source));
+  }
+}
+
+// A reused checker gives what a fresh one gives, whatever came before.
+TEST(Checker, ReuseMatchesAFreshChecker) {
+  Checker reused;
+  for (const Case& before : cases()) {
+    for (const Case& c : cases()) {
+      SCOPED_TRACE(std::string(before.name) + " then " + c.name);
+      (void)reused.check_memory(before.name, before.source);
+      Checker fresh;
+      expect_same(reused.check_memory(c.name, c.source), fresh.check_memory(c.name, c.source));
+    }
+  }
+}
+
+TEST(Checker, ThreadsCheckSideBySide) {
+  std::vector<CheckResult> alone;
+  Checker checker;
+  for (const Case& c : cases()) alone.push_back(checker.check_memory(c.name, c.source));
+
+  constexpr int kThreads = 4;
+  constexpr int kRounds = 20;
+  std::vector<std::vector<CheckResult>> results(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&results, t] {
+      Checker own;
+      for (int round = 0; round < kRounds; ++round) {
+        for (const Case& c : cases()) results[t].push_back(own.check_memory(c.name, c.source));
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) {
+    ASSERT_EQ(results[t].size(), alone.size() * kRounds);
+    for (std::size_t i = 0; i < results[t].size(); ++i) {
+      SCOPED_TRACE(cases()[i % alone.size()].name);
+      expect_same(results[t][i], alone[i % alone.size()]);
+    }
+  }
+}
+
+TEST(Checker, UnreadablePathsAreNamed) {
+  Checker checker;
+  const std::string folder = testing::make_temp_dir();
+  for (const std::string& path : {folder + "/missing.rexx", folder}) {
+    SCOPED_TRACE(path);
+    const CheckResult result = checker.check_file(path.c_str());
+    EXPECT_EQ(result.outcome, Outcome::unreadable);
+    EXPECT_EQ(result.message_number, 704);
+    EXPECT_EQ(result.message, "TALPO error: Unable to open " + path);
+    EXPECT_EQ(result.position.line, 0);
+  }
+  // And the checker goes on with the next file.
+  expect_case(checker.check_memory("next", cases()[1].source), cases()[1]);
+}
+
+// Places stay right across the reader's blocks: lines of statements, a
+// comment that spans blocks, carriage returns that are not counted.
+TEST(Checker, PlacesHoldAcrossBlocks) {
+  std::string source = "/* */\n";
+  for (int line = 0; line < 20000; ++line) source += "say 1 + 2\r\n";  // lines 2 to 20001
+  source += "/*" + std::string(70000, 'x') + "\n*/ say (a\n";          // lines 20002 and 20003
+  Checker checker;
+  const std::string path = testing::write_temp_file("long.rexx", source);
+  for (const CheckResult& result :
+       {checker.check_memory("long", source), checker.check_file(path.c_str())}) {
+    EXPECT_EQ(result.message_number, 3010);
+    expect_position(result.position, {20003, 10, 11});
+  }
+}
+
+// A front-end that hands in its console and speaker sees what the classic
+// command shows after its banner, check after check.
+TEST(Checker, PrintsThroughTheConsoleHandedIn) {
+  BufferConsole console;
+  RecordingSpeaker speaker;
+  Checker checker(console, speaker);
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    const testing::CheckResult classic = testing::check_source(c.source);
+    console.text.clear();
+    speaker.log.clear();
+    const std::string path = testing::write_temp_file("case.rexx", c.source);
+    expect_case(checker.check_file(path.c_str()), c);
+    EXPECT_EQ(testing::kBannerText + console.text, classic.out);
+    EXPECT_EQ(speaker.log, classic.tones);
+  }
+}
+
+// The bytes are taken as they are: no end at a NUL, no reading past them.
+TEST(Checker, MemoryIsReadToItsLengthOnly) {
+  Checker checker;
+  const std::string source = "/* */\nsay 1\nsay (a\n";
+  const CheckResult cut = checker.check_memory("cut", std::string_view(source).substr(0, 12));
+  EXPECT_EQ(cut.outcome, Outcome::complete);
+  const std::string with_nul = std::string("/* */\nsay 1\n", 12) + '\0' + "\n";
+  const CheckResult nul = checker.check_memory("nul", with_nul);
+  EXPECT_EQ(nul.outcome, Outcome::lexical_error);
+  EXPECT_EQ(nul.message_number, 701);
+  expect_position(nul.position, {3, 1, 2});
+}
+
+}  // namespace
+}  // namespace talpo

@@ -1,0 +1,248 @@
+#!/usr/bin/env bash
+# End-to-end tests of talpo-check through the real binary, one group of
+# cases a CTest test:
+#   cli_test.sh CASE BINARY VERSION [SARIF_VALIDATOR]
+# CASE: formats, exit_status, jobs, bad_inputs, sarif_valid, progress; or
+# "update", which rewrites the expected outputs (see update_expected.sh).
+# Exit status 77 means skipped.
+set -uo pipefail
+
+case_name=$1
+bin=$(realpath "$2")
+version=${3:-}
+validator=${4:-}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Runs talpo-check with the arguments; leaves $out, $err and $rc.
+run() {
+  "$bin" "$@" >"$work/out" 2>"$work/err" </dev/null
+  rc=$?
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+}
+
+expect_rc() {  # WANT WHAT
+  [ "$rc" = "$1" ] || fail "$2: exit status $rc, expected $1; stderr: $err"
+}
+
+# The four reports of the fixture tree, as the expected files hold them.
+formats=(gnu json sarif github)
+report() {  # FORMAT [JOBS]
+  (cd "$here" && "$bin" --quiet --jobs "${2:-2}" --format "$1" tree)
+}
+
+case_formats() {
+  for format in "${formats[@]}"; do
+    report "$format" >"$work/$format"
+    rc=$?
+    expect_rc 1 "$format report"
+    diff -u "$here/expected/tree.$format" "$work/$format" || fail "$format report differs from expected/tree.$format"
+  done
+  # --output writes the same report to the file and nothing to stdout.
+  (cd "$here" && "$bin" --quiet --format json --output "$work/file.json" tree >"$work/stdout")
+  cmp -s "$work/file.json" "$here/expected/tree.json" || fail "--output FILE differs from the json report"
+  [ ! -s "$work/stdout" ] || fail "--output FILE also wrote to standard output"
+  # The summary goes to standard error, never into the report.
+  (cd "$here" && "$bin" tree >"$work/stdout" 2>"$work/stderr")
+  cmp -s "$work/stdout" "$here/expected/tree.gnu" || fail "the summary leaked into the gnu report"
+  grep -q '^talpo-check: 9 files checked, 8 with errors, [0-9.]* s$' "$work/stderr" ||
+    fail "summary: $(cat "$work/stderr")"
+}
+
+case_exit_status() {
+  printf '/* clean */\nsay 1\n' >"$work/clean.rexx"
+  printf '/* bad */\nif a\nsay 1\n' >"$work/bad.rexx"
+  mkdir "$work/folder"
+  cd "$work" || return
+  # status | arguments                  (a table: one case a line)
+  while IFS='|' read -r want args; do
+    eval "run $args"
+    expect_rc "$want" "talpo-check $args"
+  done <<'EOF'
+0|clean.rexx
+0|--quiet clean.rexx
+1|bad.rexx
+1|clean.rexx bad.rexx
+2|clean.rexx missing.rexx
+2|bad.rexx missing.rexx
+2|
+2|--no-such-option clean.rexx
+2|--format xml clean.rexx
+2|--dialect modern clean.rexx
+2|--jobs 0 clean.rexx
+2|--files-from folder
+2|--files-from missing.list
+2|--output folder clean.rexx
+2|- -
+2|--files-from - -
+0|--help
+0|--version
+EOF
+  run --version
+  [ "$out" = "talpo-check $version" ] || fail "--version printed '$out', expected 'talpo-check $version'"
+  run --help
+  for word in --format --ext --files-from --stdin-name --jobs --output --quiet --dialect TALPO0000 U+FFFD; do
+    [[ $out == *"$word"* ]] || fail "--help does not mention $word"
+  done
+  # A path that cannot be read is named on stderr; the others are still reported.
+  run bad.rexx missing.rexx clean.rexx
+  [[ $err == *"missing.rexx: No such file or directory"* ]] || fail "missing path not named: $err"
+  [[ $out == "bad.rexx:"* ]] || fail "the other files were not reported: $out"
+  run --format json missing.rexx clean.rexx
+  [[ $out == *'"path": "clean.rexx"'* && $out == *'"path": "missing.rexx"'* ]] || fail "json lacks a file: $out"
+  # --files-from, from a file and from standard input; blank lines ignored,
+  # and listed files without a REXX extension skipped, present or not.
+  printf 'bad.rexx\n\nclean.rexx\nlist\ngone.txt\n' >list
+  run --files-from list
+  expect_rc 1 "--files-from list"
+  [ "$(grep -c . <<<"$out")" = 1 ] || fail "--files-from list: $out"
+  out=$(printf 'clean.rexx\r\nbad.rexx\n' | "$bin" --quiet --files-from - 2>&1)
+  [[ $out == "bad.rexx:"*"[TALPO3024]" ]] || fail "--files-from -: $out"
+  out=$(printf 'clean.rexx\ngone.rexx\n' | "$bin" --quiet --files-from - 2>&1)
+  [[ $out == *"gone.rexx: No such file or directory"* ]] || fail "--files-from, missing file: $out"
+  # --ext replaces the list of extensions taken in folders (case ignored).
+  mkdir -p tree && printf '/* cmd */\nif a\n' >tree/prog.CMD && cp bad.rexx tree/
+  run --quiet --ext .cmd,rx tree
+  [[ $out == "tree/prog.CMD:"* && $out != *bad.rexx* ]] || fail "--ext: $out"
+  run --quiet tree
+  [[ $out == "tree/bad.rexx:"* && $out != *prog.CMD* ]] || fail "default extensions: $out"
+  # "-" reads the program from standard input, under --stdin-name.
+  out=$(printf '/* x */\nif a\nsay 1\n' | "$bin" --quiet --stdin-name 'sub/prog.rexx' - 2>&1)
+  [[ $out == "sub/prog.rexx:"*"[TALPO3024]" ]] || fail "stdin: $out"
+  out=$(printf '/* x */\nsay 1\n' | "$bin" --quiet - 2>&1)
+  rc=$?
+  expect_rc 0 "clean program on stdin"
+}
+
+case_jobs() {
+  # A tree of a few hundred files, so that the workers finish out of order.
+  for i in $(seq -w 1 40); do cp -r "$here/tree" "$work/t$i"; done
+  for format in "${formats[@]}"; do
+    (cd "$work" && "$bin" --quiet --jobs 1 --format "$format" . >"one.$format")
+    for jobs in 2 7; do
+      (cd "$work" && "$bin" --quiet --jobs "$jobs" --format "$format" . >"many.$format")
+      cmp -s "$work/one.$format" "$work/many.$format" || fail "$format: --jobs $jobs differs from --jobs 1"
+    done
+  done
+  [ "$(grep -c ': error: ' "$work/one.gnu")" = $((40 * 8)) ] || fail "jobs: expected 320 findings"
+}
+
+case_bad_inputs() {
+  cd "$work" || return
+  mkdir tree && cd tree || return
+  : >empty.rexx
+  head -c 4096 "$bin" >binary.rexx                  # an executable's bytes
+  printf '/* then binary */\n\x01\x02\xff\x00' >binary_after_comment.rexx
+  printf '/* valid start */\nx = (\n' >large.rexx
+  truncate -s 1G large.rexx                         # sparse: a second of zeros never read
+  mkdir folder.rexx                                 # a folder that looks like a file
+  printf '/* ok */\nsay 1\n' >folder.rexx/inside.rexx
+  ln -s loop.rexx loop.rexx                         # a link to itself
+  mkdir sub && ln -s .. sub/up                      # a loop of folders
+  mkfifo pipe.rexx                                  # would block a reader for ever
+  printf '/* blank */\nsay (\n' >'with blank.rexx'
+  printf '/* bytes */\nsay (\n' >$'bytes\xff\xfe.rexx'
+  cd ..
+
+  run --jobs 2 tree
+  expect_rc 2 "tree of bad inputs"
+  # Positions aside, the whole report: every bad file has its finding.
+  local want
+  want=$(printf '%s\n' \
+    "tree/binary.rexx: error: First line must begin with /* [TALPO3002]" \
+    "tree/binary_after_comment.rexx: error: Invalid character {'1'x} [TALPO0701]" \
+    $'tree/bytes\xff\xfe.rexx: error: Invalid expression; unexpected end-of-line [TALPO4102]' \
+    "tree/empty.rexx: error: First line must begin with /* [TALPO3002]" \
+    "tree/large.rexx: error: Invalid expression; unexpected end-of-line [TALPO4102]" \
+    "tree/with blank.rexx: error: Invalid expression; unexpected end-of-line [TALPO4102]")
+  [ "$(sed -E 's/:[0-9]+:[0-9]+: /: /' <<<"$out")" = "$want" ] || fail "bad inputs report: $out"
+  [[ $err == *"tree/loop.rexx: Too many levels of symbolic links"* ]] || fail "link loop not named: $err"
+  [[ $err == *"7 files checked"* ]] || fail "files checked: $err"
+  [[ $out != *inside.rexx* ]] || fail "folder.rexx/inside.rexx is clean and must not be reported"
+
+  # Paths that are not UTF-8: raw in gnu, replaced in json, percent-encoded in sarif URIs.
+  run --format json tree/bytes*.rexx
+  [[ $out == *$'"path": "tree/bytes\xef\xbf\xbd\xef\xbf\xbd.rexx"'* ]] || fail "json non-UTF-8 path: $out"
+  [[ $out != *$'\xff'* ]] || fail "json holds a raw 0xFF byte"
+  run --format sarif tree/bytes*.rexx
+  [[ $out == *'"uri": "tree/bytes%FF%FE.rexx"'* ]] || fail "sarif non-UTF-8 uri: $out"
+
+  # A folder named where a file is expected is walked; a missing one is an error.
+  run tree/folder.rexx
+  expect_rc 0 "folder named explicitly"
+  run tree/nowhere/x.rexx
+  expect_rc 2 "missing path"
+  [[ $err == *"tree/nowhere/x.rexx: No such file or directory"* ]] || fail "missing path: $err"
+
+  # A file removed after the walk: a clear error, the rest still checked.
+  printf '/* soon gone */\nsay 1\n' >victim.rexx
+  out=$({ sleep 1; rm victim.rexx; printf '/* x */\nsay 1\n'; } | "$bin" --jobs 1 - victim.rexx tree/empty.rexx 2>"$work/err")
+  rc=$?
+  expect_rc 2 "file removed during the run"
+  grep -q 'victim.rexx: No such file or directory' "$work/err" || fail "vanished file: $(cat "$work/err")"
+  [[ $out == "tree/empty.rexx:"* ]] || fail "the file after the vanished one: $out"
+}
+
+case_sarif_valid() {
+  if [ -z "$validator" ] || [ ! -x "$validator" ]; then
+    echo "SKIP: no SARIF validator (npm package @microsoft/sarif-multitool; .ci/run installs it)"
+    exit 77
+  fi
+  mkdir "$work/odd"
+  printf '/* x */\nif a\nsay 1\n' >"$work/odd/"$'blank and bytes\xff.rexx'
+  (cd "$here" && "$bin" --quiet --format sarif tree) >"$work/tree.sarif"
+  (cd "$work" && "$bin" --quiet --format sarif odd "$work/odd" missing.rexx) >"$work/odd.sarif"
+  for file in "$work/tree.sarif" "$work/odd.sarif"; do
+    # The validator's exit status is 0 even on errors: read its report.
+    report=$(cd "$work" && HOME="$work" "$validator" validate "$file" 2>&1)
+    if grep -E ': error [A-Z]+[0-9]+' <<<"$report"; then fail "$file is not valid SARIF"; fi
+    grep -q 'Analysis completed successfully' <<<"$report" || fail "validator did not run: $report"
+  done
+}
+
+case_progress() {
+  command -v tmux >/dev/null || { echo "SKIP: no tmux"; exit 77; }
+  printf '/* x */\nsay 1\n' >"$work/a.rexx"
+  local socket="talpo-cli-$$" session=progress
+  # Standard input stays empty for two seconds: the run is slow, yet every
+  # check is real.  The shell waits after the program so the screen stays.
+  tmux -L "$socket" new-session -d -x 120 -y 30 -s "$session" \
+    "cd '$work' && { sleep 2; cat a.rexx; } | '$bin' - a.rexx; echo status=\$?; sleep 30"
+  local screen="" seen=no
+  for _ in $(seq 40); do
+    sleep 0.1
+    screen=$(tmux -L "$socket" capture-pane -p -t "$session")
+    if grep -Eq '^talpo-check: 1 of 2 files, [0-9]+ files/s *$' <<<"$screen"; then seen=yes; break; fi
+  done
+  [ "$seen" = yes ] || fail "no progress line on the terminal: $screen"
+  for _ in $(seq 50); do
+    sleep 0.1
+    screen=$(tmux -L "$socket" capture-pane -p -t "$session")
+    [[ $screen == *status=* ]] && break
+  done
+  tmux -L "$socket" kill-server
+  [[ $screen == *"talpo-check: 2 files checked, 0 with errors"* ]] || fail "summary after progress: $screen"
+  [[ $screen != *"files/s"* ]] || fail "the progress line stayed on the screen: $screen"
+  # In a pipe the same slow run shows no progress line.
+  { sleep 1; cat "$work/a.rexx"; } | "$bin" - "$work/a.rexx" 2>"$work/err" >/dev/null
+  ! grep -q 'files/s' "$work/err" || fail "progress line written to a pipe"
+  [ "$(wc -l <"$work/err")" = 1 ] || fail "stderr in a pipe: $(cat -A "$work/err")"
+}
+
+case_update() {
+  for format in "${formats[@]}"; do report "$format" 1 >"$here/expected/tree.$format"; done
+}
+
+"case_$case_name"
+if ((failures)); then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi

@@ -1,0 +1,2 @@
+/* never checked: hidden folder */
+if

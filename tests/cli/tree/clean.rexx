@@ -1,0 +1,3 @@
+/* A clean program */
+say "hello"
+exit 0

@@ -1,0 +1,3 @@
+/* IF without THEN */
+if a = 1
+  say "one"

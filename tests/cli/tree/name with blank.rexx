@@ -1,0 +1,2 @@
+/* a name with a blank */
+say (1

@@ -1,0 +1,1 @@
+say "no comment first"

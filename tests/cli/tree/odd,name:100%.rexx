@@ -1,0 +1,2 @@
+/* a name with a comma, a colon and a percent sign */
+end

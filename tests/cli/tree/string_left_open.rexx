@@ -1,0 +1,2 @@
+/* a string left open */
+say 'abc

@@ -1,0 +1,2 @@
+/* expect-text: "Unmatched '" at 2 exit 1 */
+say 'no closing quote

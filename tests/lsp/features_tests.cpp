@@ -1,0 +1,232 @@
+// The server's features without the protocol: column conversion, edits,
+// labels, definitions and findings as diagnostics.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "lsp/diagnostics.h"
+#include "lsp/documents.h"
+#include "lsp/labels.h"
+#include "lsp/utf16.h"
+#include "messages/explanations.h"
+
+namespace talpo::lsp {
+namespace {
+
+TEST(Utf16, ConvertsBothWays) {
+  struct Case {
+    const char* line;
+    std::size_t bytes;
+    int64_t units;
+  };
+  // "é" is 2 bytes and 1 unit, "€" 3 bytes and 1 unit, "😀" 4 bytes and 2.
+  const Case cases[] = {
+      {"say x", 0, 0},      {"say x", 4, 4},      {"say x", 5, 5}, {"x = 'é' y", 7, 6},
+      {"x = 'é' y", 9, 8},  {"€€ y", 6, 2},       {"€€ y", 7, 3},  {"😀 y", 4, 2},
+      {"😀 y", 6, 4},        {"\xff\xfe y", 2, 2},  // bytes that are no UTF-8 count one unit each
+      {"\xe2\x82 y", 2, 2},                        // a truncated sequence too
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.line) + " at byte " + std::to_string(c.bytes));
+    EXPECT_EQ(utf16_column(c.line, c.bytes), c.units);
+    EXPECT_EQ(byte_column(c.line, c.units), c.bytes);
+  }
+}
+
+TEST(Utf16, ClampsAndRounds) {
+  EXPECT_EQ(utf16_column("abc", 10), 3);
+  EXPECT_EQ(byte_column("abc", 10), 3u);
+  EXPECT_EQ(byte_column("😀 y", 1), 0u);  // inside the surrogate pair
+}
+
+TEST(Document, AppliesChanges) {
+  struct Case {
+    const char* name;
+    const char* before;
+    std::optional<Range> range;
+    const char* text;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"insert", "say 1\nsay 2\n", Range{{1, 4}, {1, 4}}, "x", "say 1\nsay x2\n"},
+      {"replace across lines", "say 1\nsay 2\n", Range{{0, 4}, {1, 4}}, "3", "say 32\n"},
+      {"delete a line", "a\nb\nc\n", Range{{1, 0}, {2, 0}}, "", "a\nc\n"},
+      {"append at the end", "a\n", Range{{1, 0}, {1, 0}}, "b\n", "a\nb\n"},
+      {"beyond the end clamps", "a\n", Range{{7, 3}, {9, 0}}, "z", "a\nz"},
+      {"past the line's end clamps", "ab\ncd\n", Range{{0, 99}, {1, 0}}, "-", "ab-cd\n"},
+      {"the CR before LF stays", "ab\r\ncd\r\n", Range{{0, 2}, {0, 5}}, "!", "ab!\r\ncd\r\n"},
+      {"after a wide character", "'😀' x\n", Range{{0, 5}, {0, 6}}, "y", "'😀' y\n"},
+      {"reversed range", "abcd", Range{{0, 3}, {0, 1}}, "", "ad"},
+      {"whole text", "abc", std::nullopt, "xyz\n", "xyz\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Document document(c.before);
+    document.apply({c.range, c.text});
+    EXPECT_EQ(document.text(), c.after);
+  }
+}
+
+TEST(Document, IndexesLinesAfterEdits) {
+  Document document("a\nb");
+  document.apply({Range{{0, 1}, {0, 1}}, "\n\n"});
+  EXPECT_EQ(document.line_count(), 4);
+  EXPECT_EQ(document.line(3), "b");
+  EXPECT_EQ(document.line(4), "");
+}
+
+TEST(DocumentStore, EditsOnlyOpenDocuments) {
+  DocumentStore store;
+  store.open("file:///a", "x");
+  EXPECT_NE(store.change("file:///a", {{std::nullopt, "y"}}), nullptr);
+  EXPECT_EQ(store.find("file:///a")->text(), "y");
+  EXPECT_EQ(store.change("file:///b", {{std::nullopt, "y"}}), nullptr);
+  store.close("file:///a");
+  EXPECT_EQ(store.find("file:///a"), nullptr);
+}
+
+std::string names(const std::vector<Label>& labels) {
+  std::string out;
+  for (const Label& label : labels) {
+    out += label.name + "@" + std::to_string(label.line) + ":" + std::to_string(label.column) +
+           "-" + std::to_string(label.end) + " ";
+  }
+  return out;
+}
+
+TEST(Labels, FoundAtClauseStarts) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/* x */\nmain:\nexit\nsub: return\n", "main@1:0-4 sub@3:0-3 "},
+      {"  Indented: nop", "Indented@0:2-10 "},
+      {"a = 1; here: nop", "here@0:7-11 "},
+      {"one: two: nop", "one@0:0-3 two@0:5-8 "},
+      {"/* a: */ b: nop", "b@0:9-10 "},
+      {"/* a\n c: */ d:", "d@1:7-8 "},
+      {"say 'x: y'\nz:", "z@1:0-1 "},
+      {"say \"it\"\"s: \"\nz:", "z@1:0-1 "},
+      {"say a,\n  b: c", ""},      // a continued clause
+      {"x = a:b", ""},             // not at a clause start
+      {"lbl : nop", ""},           // not directly followed by the colon
+      {"if a then b: nop", ""},    // THEN starts an instruction, not a clause
+      {"'str': nop", ""},          // strings are no labels here
+      {"\xc3\xa9t\xc3\xa9:", ""},  // not symbol characters
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(names(find_labels(c.text)), c.expected);
+  }
+}
+
+TEST(Definition, FromRoutineNames) {
+  const char* program =
+      "/* x */\n"                // 0
+      "call Sub 1\n"             // 1
+      "x = sub(2) + other(3)\n"  // 2
+      "signal on error\n"        // 3
+      "call on halt name sub\n"  // 4
+      "if x then call SUB\n"     // 5
+      "say sub\n"                // 6
+      "call value\n"             // 7
+      "exit\n"                   // 8
+      "SUB: return 1\n"          // 9
+      "error: exit 1\n"          // 10
+      "sub: return 2\n";         // 11
+  struct Case {
+    int64_t line;
+    std::size_t column;
+    const char* label;  // "" when there is none
+  };
+  const Case cases[] = {
+      {1, 5, "SUB@9"},      // after CALL
+      {1, 7, "SUB@9"},      // the last character of the name
+      {1, 8, ""},           // the blank after it
+      {1, 0, ""},           // CALL itself
+      {2, 4, "SUB@9"},      // a function call
+      {2, 13, ""},          // a function without a label
+      {3, 10, "error@10"},  // the condition of SIGNAL ON names its label
+      {4, 8, ""},           // ... but not when NAME follows
+      {4, 18, "SUB@9"},     // the NAME of CALL ON
+      {5, 16, "SUB@9"},     // CALL after THEN
+      {6, 5, ""},           // a variable
+      {9, 1, "SUB@9"},      // a label itself
+      {11, 0, "SUB@9"},     // the first label of a name wins
+      {0, 3, ""},           // inside a comment
+      {42, 0, ""},          // beyond the text
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("line " + std::to_string(c.line) + " column " + std::to_string(c.column));
+    const std::optional<Label> label = find_definition(program, c.line, c.column);
+    EXPECT_EQ(label ? label->name + "@" + std::to_string(label->line) : "", c.label);
+  }
+}
+
+CheckResult finding(int number, SourcePosition position, SourcePosition opening = {}) {
+  CheckResult result;
+  result.outcome = Outcome::syntax_error;
+  result.message_number = number;
+  std::strcpy(result.message, "a message");
+  result.position = position;
+  result.opening = opening;
+  return result;
+}
+
+TEST(Diagnostic, RangeInUtf16) {
+  struct Case {
+    const char* name;
+    SourcePosition position;
+    Range expected;
+  };
+  const Document document("/* é */\nx = 'é€' y(\nend\n");
+  const Case cases[] = {
+      {"ASCII", {3, 1, 4}, {{2, 0}, {2, 3}}},
+      {"after wide characters", {2, 13, 14}, {{1, 9}, {1, 10}}},
+      {"no end column", {2, 1, 0}, {{1, 0}, {1, 0}}},
+      {"beyond the line", {3, 9, 12}, {{2, 3}, {2, 3}}},
+      {"after the last line", {9, 1, 1}, {{3, 0}, {3, 0}}},
+      {"no place", {0, 0, 0}, {{0, 0}, {0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto diagnostic = to_diagnostic(finding(3024, c.position), document, "file:///m.md");
+    ASSERT_TRUE(diagnostic);
+    EXPECT_EQ(diagnostic->range, c.expected);
+  }
+}
+
+TEST(Diagnostic, CodeLinkAndOpening) {
+  const Document document("/* x */\ndo\n  say 1\n");
+  const auto open_do = to_diagnostic(finding(303, {4, 1, 1}, {2, 1, 3}), document, "file:///m.md");
+  ASSERT_TRUE(open_do);
+  EXPECT_EQ(open_do->code, "TALPO0303");
+  EXPECT_EQ(open_do->message, "a message");
+  EXPECT_EQ(open_do->href, std::string("file:///m.md#") + find_explanation(303)->anchor);
+  ASSERT_TRUE(open_do->opening);
+  EXPECT_EQ(*open_do->opening, (Range{{1, 0}, {1, 2}}));
+
+  const auto unnumbered = to_diagnostic(finding(0, {2, 1, 3}), document, "file:///m.md");
+  ASSERT_TRUE(unnumbered);
+  EXPECT_EQ(unnumbered->code, "TALPO0000");
+  EXPECT_EQ(unnumbered->href, std::string("file:///m.md#") + find_explanation(0)->anchor);
+  EXPECT_FALSE(unnumbered->opening);
+
+  EXPECT_FALSE(to_diagnostic(CheckResult{}, document, "file:///m.md"));
+}
+
+TEST(Diagnostic, CoversItsRangeWithBothEnds) {
+  Diagnostic diagnostic;
+  diagnostic.range = {{2, 4}, {2, 7}};
+  EXPECT_FALSE(covers(diagnostic, {2, 3}));
+  EXPECT_TRUE(covers(diagnostic, {2, 4}));
+  EXPECT_TRUE(covers(diagnostic, {2, 7}));
+  EXPECT_FALSE(covers(diagnostic, {2, 8}));
+  EXPECT_FALSE(covers(diagnostic, {1, 5}));
+}
+
+}  // namespace
+}  // namespace talpo::lsp

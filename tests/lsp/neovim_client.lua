@@ -1,0 +1,73 @@
+-- Neovim's own LSP client against talpo-lsp, as a person would meet it:
+-- open a REXX buffer, see the error, fix it, see it go, jump to a label.
+-- Run headless; the exit status is 0 only when every check holds.
+local server = os.getenv('TALPO_LSP')
+
+local function check(condition, what)
+  if not condition then error(what, 0) end
+end
+
+local function run()
+  check(vim.fn.has('nvim-0.7') == 1, 'Neovim 0.7 or later is needed')
+  check(server ~= nil and server ~= '', 'TALPO_LSP must name the server program')
+
+  local dir = vim.fn.tempname()
+  vim.fn.mkdir(dir, 'p')
+  local path = dir .. '/program.rexx'
+  vim.fn.writefile({
+    '/* a program */',
+    'if a = 1',
+    'say b',
+    'call Show',
+    'exit',
+    'show: return',
+  }, path)
+
+  vim.cmd('edit ' .. vim.fn.fnameescape(path))
+  local buf = vim.api.nvim_get_current_buf()
+  vim.bo[buf].filetype = 'rexx'
+  local client_id = vim.lsp.start_client({ name = 'talpo', cmd = { server }, root_dir = dir })
+  check(client_id ~= nil, 'the client did not start')
+  check(vim.lsp.buf_attach_client(buf, client_id), 'the buffer was not attached')
+
+  check(vim.wait(10000, function() return #vim.diagnostic.get(buf) > 0 end, 20),
+    'no diagnostic arrived')
+  local diagnostics = vim.diagnostic.get(buf)
+  check(#diagnostics == 1, 'expected one diagnostic, got ' .. #diagnostics)
+  local d = diagnostics[1]
+  check(d.lnum == 2, 'diagnostic line ' .. d.lnum .. ', expected 2 (0-based)')
+  check(d.col == 0, 'diagnostic column ' .. d.col .. ', expected 0')
+  check(d.message == 'THEN expected', 'diagnostic message "' .. d.message .. '"')
+  check(d.severity == vim.diagnostic.severity.ERROR, 'the diagnostic is not an error')
+  check(d.source == 'talpo', 'diagnostic source ' .. tostring(d.source))
+
+  vim.api.nvim_buf_set_lines(buf, 1, 2, false, { 'if a = 1 then' })
+  check(vim.wait(10000, function() return #vim.diagnostic.get(buf) == 0 end, 20),
+    'the diagnostic stayed after the fix')
+
+  local params = {
+    textDocument = { uri = vim.uri_from_bufnr(buf) },
+    position = { line = 3, character = 6 },  -- on "Show" after CALL
+  }
+  local replies = vim.lsp.buf_request_sync(buf, 'textDocument/definition', params, 5000)
+  check(replies ~= nil and replies[client_id] ~= nil, 'no reply to the definition request')
+  local location = replies[client_id].result
+  check(location ~= nil and location ~= vim.NIL, 'no definition for Show')
+  if vim.tbl_islist(location) then location = location[1] end
+  check(location.uri == vim.uri_from_bufnr(buf), 'definition in another document')
+  check(location.range.start.line == 5 and location.range.start.character == 0,
+    'definition at ' .. location.range.start.line .. ':' .. location.range.start.character
+      .. ', expected 5:0')
+
+  vim.lsp.stop_client(client_id)
+  vim.fn.delete(dir, 'rf')
+end
+
+local ok, failure = xpcall(run, debug.traceback)
+if ok then
+  io.stdout:write('neovim client: all checks passed\n')
+  vim.cmd('qall!')
+else
+  io.stderr:write('neovim client: ' .. tostring(failure) .. '\n')
+  vim.cmd('cquit 1')
+end

@@ -1,0 +1,329 @@
+// Scripted exchanges with the real talpo-lsp program: what a client sends,
+// what it must get back.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace {
+
+using Json = nlohmann::json;
+
+// talpo-lsp as a child process on two pipes.
+class Server {
+ public:
+  Server() {
+    signal(SIGPIPE, SIG_IGN);
+    int to_child[2];
+    int from_child[2];
+    if (pipe(to_child) != 0 || pipe(from_child) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(to_child[0], 0);
+      dup2(from_child[1], 1);
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, 2);
+      close(to_child[1]);
+      close(from_child[0]);
+      execl(TALPO_LSP_BINARY, TALPO_LSP_BINARY, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(to_child[0]);
+    close(from_child[1]);
+    in_ = to_child[1];
+    out_ = from_child[0];
+  }
+  ~Server() {
+    if (in_ >= 0) close(in_);
+    if (out_ >= 0) close(out_);
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  void send_raw(const std::string& bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+      const ssize_t n = write(in_, bytes.data() + sent, bytes.size() - sent);
+      if (n <= 0) return;
+      sent += static_cast<std::size_t>(n);
+    }
+  }
+  void send_body(const std::string& body) {
+    send_raw("Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+  }
+  void request(int id, const std::string& method, const Json& params) {
+    send_body(Json{{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", params}}.dump());
+  }
+  void notify(const std::string& method, const Json& params) {
+    send_body(Json{{"jsonrpc", "2.0"}, {"method", method}, {"params", params}}.dump());
+  }
+  void close_input() {
+    close(in_);
+    in_ = -1;
+  }
+
+  // The next message, or nothing within the time limit.
+  std::optional<Json> next() {
+    for (;;) {
+      const std::size_t header_end = buffer_.find("\r\n\r\n");
+      if (header_end != std::string::npos) {
+        const std::size_t length = std::stoul(buffer_.substr(buffer_.find(':') + 1));
+        if (buffer_.size() >= header_end + 4 + length) {
+          Json message = Json::parse(buffer_.substr(header_end + 4, length));
+          buffer_.erase(0, header_end + 4 + length);
+          return message;
+        }
+      }
+      if (!fill()) return std::nullopt;
+    }
+  }
+  // The next message that is no notification of `skipped`.
+  std::optional<Json> reply() {
+    for (;;) {
+      std::optional<Json> message = next();
+      if (!message || message->contains("id")) return message;
+    }
+  }
+  // The next diagnostics published.
+  std::optional<Json> diagnostics() {
+    for (;;) {
+      std::optional<Json> message = next();
+      if (!message || message->value("method", "") == "textDocument/publishDiagnostics") {
+        return message;
+      }
+    }
+  }
+
+  // The exit status, or -1 if the program does not end in time.
+  int wait_exit() {
+    for (int tries = 0; tries < 500; ++tries) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      usleep(10000);
+    }
+    return -1;
+  }
+
+ private:
+  bool fill() {
+    pollfd ready{out_, POLLIN, 0};
+    if (poll(&ready, 1, 10000) <= 0) return false;
+    char chunk[65536];
+    const ssize_t n = read(out_, chunk, sizeof chunk);
+    if (n <= 0) return false;
+    buffer_.append(chunk, static_cast<std::size_t>(n));
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int in_ = -1;
+  int out_ = -1;
+  bool exited_ = false;
+  std::string buffer_;
+};
+
+const char* const kUri = "file:///work/program.rexx";
+
+Json text_document() {
+  return {{"uri", kUri}};
+}
+
+Json at(int line, int character) {
+  return {{"line", line}, {"character", character}};
+}
+
+void initialize(Server& server) {
+  server.request(1, "initialize", {{"processId", nullptr}, {"capabilities", Json::object()}});
+  const std::optional<Json> reply = server.reply();
+  ASSERT_TRUE(reply);
+  ASSERT_TRUE(reply->contains("result")) << reply->dump();
+  server.notify("initialized", Json::object());
+}
+
+TEST(Protocol, ScriptedSession) {
+  Server server;
+  server.request(1, "initialize",
+                 {{"processId", nullptr},
+                  {"capabilities", Json::object()},
+                  {"initializationOptions", {{"dialect", "classic"}}}});
+  const std::optional<Json> init = server.reply();
+  ASSERT_TRUE(init);
+  const Json& result = init->at("result");
+  EXPECT_EQ(result.at("serverInfo").at("name"), "talpo-lsp");
+  EXPECT_FALSE(result.at("serverInfo").at("version").get<std::string>().empty());
+  const Json& capabilities = result.at("capabilities");
+  EXPECT_EQ(capabilities.at("textDocumentSync").at("change"), 2);
+  EXPECT_EQ(capabilities.at("textDocumentSync").at("openClose"), true);
+  EXPECT_TRUE(capabilities.at("textDocumentSync").contains("save"));
+  EXPECT_EQ(capabilities.at("documentSymbolProvider"), true);
+  EXPECT_EQ(capabilities.at("definitionProvider"), true);
+  EXPECT_EQ(capabilities.at("hoverProvider"), true);
+  server.notify("initialized", Json::object());
+
+  // A program whose IF lacks its THEN: the error is at "say", line 3.
+  server.notify(
+      "textDocument/didOpen",
+      {{"textDocument",
+        {{"uri", kUri},
+         {"languageId", "rexx"},
+         {"version", 1},
+         {"text", "/* a program */\nif a = 1\nsay b\ncall Show\nexit\nshow: return\n"}}}});
+  std::optional<Json> published = server.diagnostics();
+  ASSERT_TRUE(published);
+  EXPECT_EQ(published->at("params").at("uri"), kUri);
+  const Json& list = published->at("params").at("diagnostics");
+  ASSERT_EQ(list.size(), 1u) << list.dump();
+  const Json& diagnostic = list[0];
+  EXPECT_EQ(diagnostic.at("range").at("start"), at(2, 0));
+  EXPECT_EQ(diagnostic.at("range").at("end").at("line"), 2);
+  EXPECT_GE(diagnostic.at("range").at("end").at("character"), 1);
+  EXPECT_EQ(diagnostic.at("code"), "TALPO3024");
+  EXPECT_EQ(diagnostic.at("severity"), 1);
+  EXPECT_EQ(diagnostic.at("source"), "talpo");
+  EXPECT_EQ(diagnostic.at("message"), "THEN expected");
+  const std::string href = diagnostic.at("codeDescription").at("href");
+  EXPECT_EQ(href.rfind("file://", 0), 0u) << href;
+  EXPECT_NE(href.find("/messages.md#talpo3024"), std::string::npos) << href;
+
+  server.request(2, "textDocument/hover",
+                 {{"textDocument", text_document()}, {"position", at(2, 0)}});
+  std::optional<Json> hover = server.reply();
+  ASSERT_TRUE(hover);
+  EXPECT_EQ(hover->at("result").at("contents").at("kind"), "markdown");
+  EXPECT_NE(hover->at("result").at("contents").at("value").get<std::string>().find("THEN expected"),
+            std::string::npos);
+  server.request(3, "textDocument/hover",
+                 {{"textDocument", text_document()}, {"position", at(3, 2)}});
+  hover = server.reply();
+  ASSERT_TRUE(hover);
+  EXPECT_TRUE(hover->at("result").is_null()) << hover->dump();
+
+  // Two edits in one change: " then" after the condition, and a rename.
+  server.notify("textDocument/didChange",
+                {{"textDocument", {{"uri", kUri}, {"version", 2}}},
+                 {"contentChanges",
+                  {{{"range", {{"start", at(1, 8)}, {"end", at(1, 8)}}}, {"text", " then"}},
+                   {{"range", {{"start", at(3, 5)}, {"end", at(3, 9)}}}, {"text", "SHOW"}}}}});
+  published = server.diagnostics();
+  ASSERT_TRUE(published);
+  EXPECT_EQ(published->at("params").at("diagnostics"), Json::array());
+
+  server.request(4, "textDocument/documentSymbol", {{"textDocument", text_document()}});
+  const std::optional<Json> symbols = server.reply();
+  ASSERT_TRUE(symbols);
+  ASSERT_EQ(symbols->at("result").size(), 1u) << symbols->dump();
+  const Json& symbol = symbols->at("result")[0];
+  EXPECT_EQ(symbol.at("name"), "show");
+  EXPECT_EQ(symbol.at("kind"), 12);
+  EXPECT_EQ(symbol.at("selectionRange"), (Json{{"start", at(5, 0)}, {"end", at(5, 4)}}));
+
+  server.request(5, "textDocument/definition",
+                 {{"textDocument", text_document()}, {"position", at(3, 6)}});
+  const std::optional<Json> definition = server.reply();
+  ASSERT_TRUE(definition);
+  EXPECT_EQ(definition->at("result"),
+            (Json{{"uri", kUri}, {"range", {{"start", at(5, 0)}, {"end", at(5, 4)}}}}));
+  server.request(6, "textDocument/definition",
+                 {{"textDocument", text_document()}, {"position", at(2, 4)}});
+  EXPECT_TRUE(server.reply()->at("result").is_null());
+
+  // Bad input, each answered and survived.
+  server.send_body("{\"jsonrpc\": \"2.0\", \"id\": 7, \"method\": ");
+  EXPECT_EQ(server.reply()->at("error").at("code"), -32700);
+  server.request(8, "textDocument/noSuchThing", Json::object());
+  EXPECT_EQ(server.reply()->at("error").at("code"), -32601);
+  server.request(9, "textDocument/definition", {{"textDocument", text_document()}});
+  EXPECT_EQ(server.reply()->at("error").at("code"), -32602);
+  server.request(10, "textDocument/hover", {{"textDocument", 42}, {"position", at(0, 0)}});
+  EXPECT_EQ(server.reply()->at("error").at("code"), -32602);
+  server.request(
+      12, "textDocument/definition",
+      {{"textDocument", text_document()}, {"position", {{"line", 1.5}, {"character", -1}}}});
+  EXPECT_EQ(server.reply()->at("error").at("code"), -32602);
+  server.notify("$/cancelRequest", {{"id", 10}});
+  server.notify("$/someNotification", Json::object());
+  server.notify("workspace/didChangeConfiguration", {{"settings", {{"dialect", "classic"}}}});
+
+  server.notify("textDocument/didClose", {{"textDocument", text_document()}});
+  published = server.diagnostics();
+  ASSERT_TRUE(published);
+  EXPECT_EQ(published->at("params").at("diagnostics"), Json::array());
+
+  server.request(11, "shutdown", nullptr);
+  const std::optional<Json> shutdown = server.reply();
+  ASSERT_TRUE(shutdown);
+  EXPECT_EQ(shutdown->at("id"), 11);
+  EXPECT_TRUE(shutdown->at("result").is_null());
+  server.notify("exit", nullptr);
+  EXPECT_EQ(server.wait_exit(), 0);
+}
+
+TEST(Protocol, LifecycleErrors) {
+  Server server;
+  server.request(1, "textDocument/documentSymbol", {{"textDocument", text_document()}});
+  EXPECT_EQ(server.reply()->at("error").at("code"), -32002);
+  ASSERT_NO_FATAL_FAILURE(initialize(server));
+  server.request(2, "shutdown", nullptr);
+  ASSERT_TRUE(server.reply());
+  server.request(3, "textDocument/documentSymbol", {{"textDocument", text_document()}});
+  EXPECT_EQ(server.reply()->at("error").at("code"), -32600);
+  server.notify("exit", nullptr);
+  EXPECT_EQ(server.wait_exit(), 0);
+}
+
+TEST(Protocol, ExitWithoutShutdownFails) {
+  Server server;
+  ASSERT_NO_FATAL_FAILURE(initialize(server));
+  server.notify("exit", nullptr);
+  EXPECT_EQ(server.wait_exit(), 1);
+}
+
+TEST(Protocol, UnknownDialectIsRefusedWithAWarning) {
+  Server server;
+  server.request(
+      1, "initialize",
+      {{"capabilities", Json::object()}, {"initializationOptions", {{"dialect", "other"}}}});
+  std::optional<Json> message = server.next();
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->at("method"), "window/showMessage");
+  EXPECT_EQ(message->at("params").at("type"), 2);
+  message = server.next();
+  ASSERT_TRUE(message);
+  EXPECT_TRUE(message->contains("result"));  // the session goes on
+  server.notify("workspace/didChangeConfiguration", {{"settings", {{"talpo", {{"dialect", 3}}}}}});
+  message = server.next();
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->at("method"), "window/showMessage");
+}
+
+TEST(Protocol, SurvivesBrokenFramesAndEndsAtEndOfInput) {
+  Server server;
+  ASSERT_NO_FATAL_FAILURE(initialize(server));
+  server.send_raw("Content-Length: twelve\r\n\r\n");
+  server.send_raw("no header at all\r\n\r\n");
+  server.send_raw("Content-Length: 2\r\n\r\n[]");
+  EXPECT_EQ(server.reply()->at("error").at("code"), -32600);
+  server.send_raw("Content-Length: 4\r\n\r\n\"x\"\n");
+  EXPECT_EQ(server.reply()->at("error").at("code"), -32600);
+  server.request(2, "shutdown", nullptr);
+  std::optional<Json> reply = server.reply();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->at("id"), 2);
+  server.send_raw("Content-Length: 100\r\n\r\n{\"trunc");
+  server.close_input();
+  EXPECT_EQ(server.wait_exit(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The explanation table against both catalogues: every message has exactly
+// one explanation, quoting its text exactly; and the codes and renderings
+// the front-ends rely on.
+#include "messages/explanations.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/run.h"
+#include "messages/internal_reports.h"
+#include "messages/message_catalogue.h"
+
+namespace talpo {
+namespace {
+
+// A catalogue text as the explanations quote it: without the line ends
+// around it.
+std::string quoted(std::string text) {
+  while (!text.empty() && text.front() == '\n') text.erase(0, 1);
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+// Message 3016 gains its own text ("CALL ON") and a leading line end in a
+// change of its own; until then the catalogue still shows the CALL OFF text.
+bool awaiting_new_text(const CatalogueEntry& entry) {
+  return entry.number == 3016 && std::string(entry.text) == "Invalid keyword after CALL OFF\n";
+}
+
+// Messages explained that neither catalogue holds: printed by the code that
+// raises them (0: a name too long; 31: an unknown option), or added to the
+// internal list in a change of its own (705: a read error).
+bool outside_catalogues(const Explanation& explanation) {
+  if (explanation.internal) return explanation.number == 705;
+  return explanation.number == 0 || explanation.number == 31;
+}
+
+TEST(Explanations, EveryUserMessageHasOneQuotingItsText) {
+  for (const CatalogueEntry& entry : message_catalogue) {
+    SCOPED_TRACE(entry.number);
+    const Explanation* explanation = find_explanation(entry.number, false);
+    ASSERT_NE(explanation, nullptr);
+    std::string text = entry.text;
+    if (entry.second_text != nullptr) text += entry.second_text;
+    if (!awaiting_new_text(entry)) {
+      EXPECT_EQ(explanation->text, quoted(text));
+    }
+  }
+}
+
+TEST(Explanations, EveryInternalReportHasOneQuotingItsText) {
+  for (const InternalEntry& entry : internal_catalogue) {
+    SCOPED_TRACE(entry.number);
+    const Explanation* explanation = find_explanation(entry.number, true);
+    ASSERT_NE(explanation, nullptr);
+    EXPECT_EQ(explanation->text, quoted(entry.text));
+  }
+}
+
+TEST(Explanations, EachExplainsACatalogueEntryOnce) {
+  std::map<std::pair<int, bool>, int> count;
+  for (const Explanation& explanation : explanations()) {
+    SCOPED_TRACE(message_code(explanation.number));
+    ++count[{explanation.number, explanation.internal}];
+    if (outside_catalogues(explanation)) continue;
+    if (explanation.internal) {
+      bool found = false;
+      for (const InternalEntry& entry : internal_catalogue)
+        found |= entry.number == explanation.number;
+      EXPECT_TRUE(found) << "no internal report with this number";
+    } else {
+      EXPECT_NE(find_message(explanation.number), nullptr) << "no message with this number";
+    }
+  }
+  for (const auto& [key, n] : count)
+    EXPECT_EQ(n, 1) << key.first << (key.second ? " internal" : "");
+}
+
+TEST(Explanations, UnknownOptionTextIsTheOnePrinted) {
+  BufferConsole console;
+  RecordingSpeaker speaker;
+  talpo::Run run{console, speaker};
+  report_with_text(run, 31, "%s");
+  const Explanation* explanation = find_explanation(31);
+  ASSERT_NE(explanation, nullptr);
+  EXPECT_EQ(explanation->text, quoted(console.text));
+}
+
+TEST(Explanations, SharedNumbersAreToldApart) {
+  for (int number : {4001, 4003, 4004, 4005}) {
+    SCOPED_TRACE(number);
+    const Explanation* user = find_explanation(number, false);
+    const Explanation* internal = find_explanation(number, true);
+    ASSERT_NE(user, nullptr);
+    ASSERT_NE(internal, nullptr);
+    EXPECT_NE(std::string(user->title), internal->title);
+    EXPECT_EQ(std::string(internal->text).rfind("TALPO error:", 0), 0u);
+    EXPECT_NE(std::string(internal->markdown).find("**List:** internal"), std::string::npos);
+  }
+}
+
+TEST(Explanations, CodesParseAndPrint) {
+  struct Case {
+    const char* code;
+    std::optional<int> number;
+  } cases[] = {
+      {"TALPO3024", 3024}, {"talpo3024", 3024}, {"3024", 3024}, {"TALPO0000", 0},
+      {"702", 702},        {"TALPO", {}},       {"", {}},       {"TALPO30245", {}},
+      {"TALPO-1", {}},     {"3024x", {}},       {"SC2086", {}}, {"TALPO 3024", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(parse_message_code(c.code), c.number);
+  }
+  EXPECT_EQ(message_code(3024), "TALPO3024");
+  EXPECT_EQ(message_code(1), "TALPO0001");
+  EXPECT_EQ(message_code(0), "TALPO0000");
+}
+
+TEST(Explanations, TextRenderingHasNoMarkdownMarks) {
+  const Explanation* explanation = find_explanation(3024);
+  ASSERT_NE(explanation, nullptr);
+  const std::string text = render_text(*explanation);
+  EXPECT_EQ(text.rfind("TALPO3024 \xE2\x80\x94 IF or WHEN condition is not followed by THEN\n", 0),
+            0u);
+  EXPECT_EQ(text.find("**"), std::string::npos);
+  EXPECT_EQ(text.find("```"), std::string::npos);
+  EXPECT_NE(text.find("\nMeaning: "), std::string::npos);
+  EXPECT_NE(text.find("Message:\n    THEN expected\n"), std::string::npos);
+  EXPECT_NE(text.find("\n\nWrong:\n    /* THEN forgotten */\n"), std::string::npos);
+  std::size_t longest = 0;
+  for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+    end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    longest = std::max(longest, end - at);
+  }
+  EXPECT_LE(longest, 80u) << "prose is wrapped for a terminal";
+  EXPECT_NE(text.find("Reported at: 4:3\n"), std::string::npos);
+
+  const std::string markdown = render_markdown(*explanation);
+  EXPECT_EQ(markdown.rfind("### TALPO3024 \xE2\x80\x94 ", 0), 0u);
+  EXPECT_NE(markdown.find("```rexx wrong\n"), std::string::npos);
+  EXPECT_STREQ(explanation->anchor, "talpo3024--if-or-when-condition-is-not-followed-by-then");
+}
+
+}  // namespace
+}  // namespace talpo
