@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/check_run.h"
 #include "engine/run.h"
 #include "messages/message_catalogue.h"
 
@@ -138,6 +139,14 @@ CheckResult result_of(const Run& run, int status) {
 
 }  // namespace
 
+CheckResult check_file_on(Run& run, const char* path) {
+  reset_run(run);
+  run.source_name = path;
+  const int status = check_source(run);
+  close_source(run);
+  return result_of(run, status);
+}
+
 Checker::Checker() : run_(std::make_unique<Run>()) {}
 
 Checker::Checker(Console& console, Speaker& speaker)
@@ -146,12 +155,7 @@ Checker::Checker(Console& console, Speaker& speaker)
 Checker::~Checker() = default;
 
 CheckResult Checker::check_file(const char* path, const CheckOptions&) {
-  Run& run = *run_;
-  reset_run(run);
-  run.source_name = path;
-  const int status = check_source(run);
-  close_source(run);
-  return result_of(run, status);
+  return check_file_on(*run_, path);
 }
 
 CheckResult Checker::check_memory(std::string_view, std::string_view bytes, const CheckOptions&) {

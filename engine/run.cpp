@@ -1,6 +1,8 @@
 // The check of one source on a run, and the reset between checks.
 #include "engine/run.h"
 
+#include "engine/fast_statement_machine.h"
+
 namespace talpo {
 
 void reset_run(Run& run) {
@@ -31,7 +33,8 @@ void reset_run(Run& run) {
 int check_source(Run& run) {
   if (scan_token(run, 0) != 0) return 1;
   prepare_statement_machine(run);
-  return run_statement_machine(run);
+  return run.fast.choice == Engine::fast ? run_fast_statement_machine(run)
+                                         : run_statement_machine(run);
 }
 
 }  // namespace talpo

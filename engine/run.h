@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "actions/action_routines.h"
+#include "engine/fast_engine.h"
 #include "engine/finding.h"
 #include "engine/statement_machine.h"
 #include "lexer/lexeme_scanner.h"
@@ -38,6 +39,7 @@ struct Run {
   LexemeScanner lexer;
   ActionState actions;
   Finding finding;  // what stopped the check, for callers that want a value
+  FastEngine fast;  // the engine chosen and its step caches
 };
 
 // Makes a used run ready for the next check: every machine back to its

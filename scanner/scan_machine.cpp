@@ -10,6 +10,7 @@
 #include "lexer/lexeme_scanner.h"
 #include "messages/message_catalogue.h"
 #include "platform/console.h"
+#include "scanner/fast_scan_machine.h"
 #include "scanner/keywords.h"
 
 namespace talpo {
@@ -220,14 +221,37 @@ int16_t scan_token(Run& run, int16_t mode) {
     case 0:
       return open_scan(run);
     case 1:
+      if (run.fast.choice == Engine::fast)
+        return run_fast_scan_request(run, first_row(run.scan.Gsynk()));
       return run_scan_request(run, scan_program, scan_program_row_count,
                               first_row(run.scan.Gsynk()), scan_program_index);
     case 2:
+      if (run.fast.choice == Engine::fast) return run_fast_scan_request(run, kAssignmentTestRow);
       return run_scan_request(run, scan_program, scan_program_row_count, kAssignmentTestRow,
                               scan_program_index);
     default:
       return 1;
   }
 }
+
+}  // namespace talpo
+
+// The parts of a request that the fast engine shares with this loop.
+namespace talpo {
+
+void show_scan_progress(Run& run) {
+  show_line(run);
+}
+bool scan_predicate_holds(Run& run, int16_t action) {
+  return row_holds(run, action, false);
+}
+bool run_scan_action(Run& run, int16_t action) {
+  return scan_action(run, action);
+}
+#ifndef NDEBUG
+void note_scan_row(Run& run, int16_t r, int16_t action) {
+  note_row(run, r, action);
+}
+#endif
 
 }  // namespace talpo

@@ -1,0 +1,15 @@
+// A Checker's file check on a run the caller holds, for those (the engine
+// comparisons) that set the run up beyond what CheckOptions offers.
+#pragma once
+
+#include <talpo/check.h>
+
+namespace talpo {
+
+struct Run;
+
+// Resets the run, checks the file at `path` and returns its finding, as
+// Checker::check_file does.
+CheckResult check_file_on(Run& run, const char* path);
+
+}  // namespace talpo

@@ -1,0 +1,102 @@
+// Fuzz target: the fast engine against the reference on the same bytes, in
+// process; any difference in output, tones or exit status, or in any field
+// of the library's result, aborts.  Built
+// twice, like check_fuzzer: as is, and behind a valid first line.
+#include <sys/mman.h>
+#include <talpo/check.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "engine/check_run.h"
+#include "engine/run.h"
+
+namespace {
+
+#ifdef TALPO_FUZZ_PREFIX
+constexpr char kPrefix[] = TALPO_FUZZ_PREFIX;
+#else
+constexpr char kPrefix[] = "";
+#endif
+
+// The input lives in an in-memory file, opened by name like any source.
+struct MemoryFile {
+  MemoryFile() : fd(memfd_create("talpo-fuzz", 0)), name("/proc/self/fd/" + std::to_string(fd)) {}
+  int fd;
+  std::string name;
+};
+
+void write_all(int fd, const void* bytes, std::size_t length, off_t offset) {
+  const char* at = static_cast<const char*>(bytes);
+  while (length > 0) {
+    ssize_t written = pwrite(fd, at, length, offset);
+    if (written <= 0) return;
+    at += written;
+    offset += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+struct Outcome {
+  std::string out;
+  std::vector<std::string> tones;
+  int status;
+};
+
+Outcome check_with(talpo::Engine engine, const std::string& name) {
+  talpo::BufferConsole console;
+  talpo::RecordingSpeaker speaker;
+  auto run = std::make_unique<talpo::Run>(console, speaker);
+  run->source_name = name.c_str();
+  run->fast.choice = engine;
+  const int status = talpo::run_check(*run);
+  return {console.text, speaker.log, status};
+}
+
+bool same_place(const talpo::SourcePosition& a, const talpo::SourcePosition& b) {
+  return a.line == b.line && a.column == b.column && a.end_column == b.end_column;
+}
+
+bool same_result(const talpo::CheckResult& a, const talpo::CheckResult& b) {
+  return a.outcome == b.outcome && a.message_number == b.message_number &&
+         std::strcmp(a.message, b.message) == 0 && same_place(a.position, b.position) &&
+         std::strcmp(a.found, b.found) == 0 && same_place(a.opening, b.opening);
+}
+
+// Quiet runs kept from input to input, as a Checker keeps its run.
+talpo::Run& quiet_run(talpo::Engine engine) {
+  static talpo::Run* runs[2] = {new talpo::Run(), new talpo::Run()};
+  talpo::Run& run = *runs[engine == talpo::Engine::fast ? 1 : 0];
+  run.fast.choice = engine;
+  return run;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  static MemoryFile file;
+  if (file.fd < 0) return 0;
+  if (ftruncate(file.fd, 0) != 0) return 0;
+  write_all(file.fd, kPrefix, sizeof kPrefix - 1, 0);
+  write_all(file.fd, data, size, static_cast<off_t>(sizeof kPrefix - 1));
+
+  const Outcome reference = check_with(talpo::Engine::reference, file.name);
+  const Outcome fast = check_with(talpo::Engine::fast, file.name);
+  if (fast.status != reference.status || fast.tones != reference.tones ||
+      fast.out != reference.out) {
+    std::abort();
+  }
+  const char* path = file.name.c_str();
+  if (!same_result(talpo::check_file_on(quiet_run(talpo::Engine::fast), path),
+                   talpo::check_file_on(quiet_run(talpo::Engine::reference), path))) {
+    std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,25 @@
+// The scan machine's fast engine: the same request loop as
+// run_scan_request over the scan program, with the row, the stack top and
+// the program kept at hand instead of in the run between rows.
+#pragma once
+
+#include <cstdint>
+
+namespace talpo {
+
+struct Run;
+
+// Shared with the reference loop (scan_machine.cpp): the progress line, a
+// predicate row's test, and a row's scan action (false: stop with 1).
+void show_scan_progress(Run& run);
+bool scan_predicate_holds(Run& run, int16_t action);
+bool run_scan_action(Run& run, int16_t action);
+#ifndef NDEBUG
+void note_scan_row(Run& run, int16_t r, int16_t action);  // row hits and trace
+#endif
+
+// One request from `start_row`; the same result, output and tones as
+// run_scan_request over the scan program.
+[[nodiscard]] int16_t run_fast_scan_request(Run& run, int16_t start_row);
+
+}  // namespace talpo

@@ -1,0 +1,173 @@
+// The fast engine against the reference: both check the same sources (the
+// end-to-end cases, the examples, the shared corpus when present, and
+// mutations of all of them) and must give the same output, tones and exit
+// status from the classic command, and the same finding from the library.
+#include <gtest/gtest.h>
+#include <talpo/check.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/driver.h"
+#include "engine/check_run.h"
+#include "engine/run.h"
+#include "platform/console.h"
+#include "platform/speaker.h"
+#include "support/test_support.h"
+
+namespace talpo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  std::string out;
+  std::vector<std::string> tones;
+  int status;
+  int steps_cached;  // filled slots of the statement step cache
+};
+
+Outcome check_with(Engine engine, const std::string& path) {
+  BufferConsole console;
+  RecordingSpeaker speaker;
+  auto run = std::make_unique<Run>(console, speaker);
+  run->source_name = path.c_str();
+  run->fast.choice = engine;
+  Outcome outcome{"", {}, run_check(*run), 0};
+  outcome.out = console.text;
+  outcome.tones = speaker.log;
+  for (const StepSlot& slot : run->fast.statement_steps.slots)
+    outcome.steps_cached += slot.key.valid;
+  return outcome;
+}
+
+// Every field of the library's result.
+void expect_same_result(const talpo::CheckResult& fast, const talpo::CheckResult& reference) {
+  EXPECT_EQ(fast.outcome, reference.outcome);
+  EXPECT_EQ(fast.message_number, reference.message_number);
+  EXPECT_EQ(std::string_view(fast.message), std::string_view(reference.message));
+  EXPECT_EQ(fast.position.line, reference.position.line);
+  EXPECT_EQ(fast.position.column, reference.position.column);
+  EXPECT_EQ(fast.position.end_column, reference.position.end_column);
+  EXPECT_EQ(std::string_view(fast.found), std::string_view(reference.found));
+  EXPECT_EQ(fast.opening.line, reference.opening.line);
+  EXPECT_EQ(fast.opening.column, reference.opening.column);
+  EXPECT_EQ(fast.opening.end_column, reference.opening.end_column);
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> rexx_files(const fs::path& folder) {
+  std::vector<fs::path> files;
+  if (!fs::is_directory(folder)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".rexx")
+      files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// One to three edits: a few bytes deleted, duplicated, or two bytes swapped.
+std::string mutate(std::string text, std::mt19937& random) {
+  const int edits = 1 + static_cast<int>(random() % 3);
+  for (int i = 0; i < edits && text.size() > 2; ++i) {
+    const std::size_t at = random() % text.size();
+    const std::size_t length = std::min<std::size_t>(1 + random() % 4, text.size() - at);
+    switch (random() % 3) {
+      case 0:
+        text.erase(at, length);
+        break;
+      case 1:
+        text.insert(at, text.substr(at, length));
+        break;
+      default:
+        std::swap(text[at], text[random() % text.size()]);
+        break;
+    }
+  }
+  return text;
+}
+
+class EngineComparison {
+ public:
+  EngineComparison() : path_(write_temp_file("prog.rexx", "")) {
+    reference_run_->fast.choice = Engine::reference;
+    fast_run_->fast.choice = Engine::fast;
+  }
+
+  void compare(const std::string& name, const std::string& source) {
+    SCOPED_TRACE(name);
+    {
+      std::ofstream file(path_, std::ios::binary | std::ios::trunc);
+      file.write(source.data(), static_cast<std::streamsize>(source.size()));
+    }
+    const Outcome reference = check_with(Engine::reference, path_);
+    const Outcome fast = check_with(Engine::fast, path_);
+    EXPECT_EQ(fast.status, reference.status);
+    EXPECT_EQ(fast.tones, reference.tones);
+    EXPECT_EQ(fast.out, reference.out);
+    steps_cached_ += fast.steps_cached;
+    // One quiet run per engine for all sources, as a Checker keeps it: the
+    // steps cached by one check serve the next.
+    expect_same_result(check_file_on(*fast_run_, path_.c_str()),
+                       check_file_on(*reference_run_, path_.c_str()));
+  }
+
+  // Each file as it is and in `mutants` mutated forms.
+  void compare_files(const std::vector<fs::path>& files, int mutants) {
+    std::mt19937 random(20240615);
+    for (const fs::path& file : files) {
+      const std::string source = read_file(file);
+      compare(file.string(), source);
+      for (int i = 0; i < mutants; ++i) {
+        compare(file.string() + " mutant " + std::to_string(i), mutate(source, random));
+      }
+    }
+  }
+
+  int steps_cached() const { return steps_cached_; }
+
+ private:
+  std::string path_;
+  int steps_cached_ = 0;
+  std::unique_ptr<Run> reference_run_ = std::make_unique<Run>();
+  std::unique_ptr<Run> fast_run_ = std::make_unique<Run>();
+};
+
+TEST(FastEngine, SameResultsOnEndToEndCasesAndMutations) {
+  EngineComparison comparison;
+  const auto files = rexx_files(TALPO_SOURCE_DIR "/tests/e2e/cases");
+  ASSERT_FALSE(files.empty());
+  comparison.compare_files(files, 8);
+  EXPECT_GT(comparison.steps_cached(), 0) << "the fast engine never replayed anything";
+}
+
+TEST(FastEngine, SameResultsOnExamplesAndMutations) {
+  EngineComparison comparison;
+  const auto files = rexx_files(TALPO_SOURCE_DIR "/examples");
+  ASSERT_FALSE(files.empty());
+  comparison.compare_files(files, 40);
+}
+
+TEST(FastEngine, SameResultsOnSharedCorpusAndMutations) {
+  const fs::path corpus = fs::path(TALPO_SOURCE_DIR) / ".." / "shared" / "corpus";
+  const auto files = rexx_files(corpus);
+  if (files.empty()) GTEST_SKIP() << corpus << " holds no programs";
+  EngineComparison comparison;
+  comparison.compare_files(files, 4);
+}
+
+}  // namespace
+}  // namespace talpo::testing
