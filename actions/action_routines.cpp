@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "actions/recoding.h"
-#include "engine/run.h"
 #include "engine/action_codes.h"
+#include "engine/run.h"
 #include "engine/text_folding.h"
 #include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
@@ -131,7 +131,7 @@ void count_argument(Run& run) {
   if (actions.call_depth < 0 || actions.call_depth > call_depth_limit) return;
   int16_t& commas = actions.argument_counts[actions.call_depth];
   ++commas;
-  if (commas > argument_comma_limit) stop_with_message(run, 301);
+  if (commas > run.dialect->argument_comma_limit) stop_with_message(run, 301);
 }
 
 // 2035: the arguments of a function call count at a level of their own.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "dialects/dialect.h"
 #include "engine/production.h"
 #include "grammar/scan_program.h"
 
@@ -12,9 +13,9 @@ namespace talpo {
 struct Run;
 class Console;
 
-constexpr int16_t scan_stack_limit = 10;      // a pull that reaches this top index overflows
-constexpr int16_t scan_subroutine_limit = 5;  // no call at this top index
-constexpr int16_t scan_trace_rows = scan_program_row_count;  // rows the row-hit counter counts
+constexpr int16_t scan_stack_limit = 10;           // a pull that reaches this top index overflows
+constexpr int16_t scan_subroutine_limit = 5;       // no call at this top index
+constexpr int16_t scan_trace_rows = kMaxScanRows;  // rows the row-hit counter counts
 
 // Where the machine gets its lexemes: the lexeme scanner unless a test puts
 // a scripted source here.  The callee pushes one lexeme onto the scan stack.
@@ -43,9 +44,7 @@ struct ScanMachine {
   uint32_t row_hits[scan_trace_rows] = {};  // matched rows, for judging test coverage
   Console* trace = nullptr;                 // when set, every matched row is printed here
 
-  int16_t& Gsynk() {
-    return scan_stack.top;
-  }
+  int16_t& Gsynk() { return scan_stack.top; }
 };
 
 // Mode 0 opens the source, 1 delivers the next token, 2 is the assignment
