@@ -3,7 +3,10 @@
 // below; each added or changed row names the construct it serves.  Added
 // rows come after the last classic row, so that classic row numbers keep
 // their meaning here.
+#include <iterator>
+
 #include "dialects/dialect.h"
+#include "engine/action_codes.h"
 #include "grammar/scan_program_rows.h"
 #include "grammar/statement_program_rows.h"
 
@@ -22,37 +25,79 @@ struct Program {
   ProductionRow rows[N];
 };
 
-template <int Base, int N>
-constexpr Program<N> copy_of(const ProductionRow (&base)[Base]) {
-  Program<N> program{};
+// A classic row that the dialect replaces: its number and the new row.
+struct ChangedRow {
+  int16_t row;
+  ProductionRow replacement;
+};
+
+// The base program, its changed rows replaced and the added rows after it.
+template <int Base, int Changes, int Added>
+constexpr Program<Base + Added> derive(const ProductionRow (&base)[Base],
+                                       const ChangedRow (&changed)[Changes],
+                                       const ProductionRow (&added)[Added]) {
+  Program<Base + Added> program{};
   for (int r = 0; r < Base; ++r) program.rows[r] = base[r];
+  for (const ChangedRow& change : changed) program.rows[change.row] = change.replacement;
+  for (int r = 0; r < Added; ++r) program.rows[Base + r] = added[r];
   return program;
 }
 
-// The scan program.
-constexpr int kModernScanRows = scan_program_row_count + 0;
+// Each changed row becomes a jump to the added rows that do its work; the
+// added rows end by going back to where classic went on.
+constexpr int16_t kScanAdded = scan_program_row_count;  // first added scan row: 137
 
-constexpr Program<kModernScanRows> modern_scan_program() {
-  Program<kModernScanRows> p = copy_of<scan_program_row_count, kModernScanRows>(scan_program_rows);
-  return p;
-}
+// clang-format off
+constexpr ChangedRow kScanChanges[] = {
+    //    pattern                                  replacement                   action          next
+    {45, {{1, {TK_ANY}},                         {-1, {}},                       0,              kScanAdded + 0}},  // a clause that begins with a function call
+};
 
-// The statement program.
-constexpr int kModernStatementRows = statement_program_row_count + 0;
+constexpr ProductionRow kScanAddedRows[] = {
+    // pattern                                   replacement                   action          next
+    // A clause that begins with a function call: "name(" delivers TK_FUNCTION
+    // when the name is no keyword (the keyword test came before row 45).
+    {{2, {TK_SYMBOL, TK_LPAREN}},                {1, {TK_FUNCTION}},             SA_DELIVER,     -1},  // 137
+    {{2, {TK_SYMBOL, TK_ANY}},                   {-1, {}},                       SA_DELIVER,     -1},  // 138 as classic row 45
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              46},  // 139 on at classic row 46
+};
+// clang-format on
 
-constexpr Program<kModernStatementRows> modern_statement_program() {
-  Program<kModernStatementRows> p =
-      copy_of<statement_program_row_count, kModernStatementRows>(statement_program_rows);
-  return p;
-}
+constexpr int kModernScanRows =
+    scan_program_row_count + static_cast<int>(std::size(kScanAddedRows));
+constexpr Program<kModernScanRows> kScan = derive(scan_program_rows, kScanChanges, kScanAddedRows);
 
-constexpr Program<kModernScanRows> kScan = modern_scan_program();
-constexpr Program<kModernStatementRows> kStatement = modern_statement_program();
+constexpr int16_t kStatementAdded = statement_program_row_count;  // first added statement row: 512
+
+// clang-format off
+constexpr ChangedRow kStatementChanges[] = {
+    //     pattern                                 replacement                   action          next
+    {148, {{1, {TK_ANY}},                        {-1, {}},                       0,              kStatementAdded + 0}},  // CALL name(arguments)
+};
+
+constexpr ProductionRow kStatementAddedRows[] = {
+    // pattern                                   replacement                   action          next
+    // CALL name(arguments): the call is an expression, as a function call.
+    {{1, {TK_FUNCTION}},                         {-1, {}},                       0,              514},  // 512
+    {{1, {TK_ANY}},                              {-1, {}},                       3014,           -1},  // 513 message, as classic row 148
+    {{1, {TK_ANY}},                              {-1, {}},                       0,             -41},  // 514
+    {{2, {NT_EXPR, TK_EOL}},                     {2, {NT_CLAUSE, TK_EOL}},       0,              -2},  // 515
+    {{1, {TK_ANY}},                              {-1, {}},                       3017,           -1},  // 516 message, as classic row 156
+};
+// clang-format on
+
+constexpr int kModernStatementRows =
+    statement_program_row_count + static_cast<int>(std::size(kStatementAddedRows));
+constexpr Program<kModernStatementRows> kStatement =
+    derive(statement_program_rows, kStatementChanges, kStatementAddedRows);
+
 constexpr RowIndex<kModernScanRows> kScanIndex = index_rows(kScan.rows, decided_by_predicate);
 constexpr RowIndex<kModernStatementRows> kStatementIndex =
     index_rows(kStatement.rows, never_tried_regardless);
 
 static_assert(kModernScanRows <= kMaxScanRows, "the row-hit counter is too short");
+static_assert(kScanAdded == 137 && kStatementAdded == 512,
+              "the added rows' comments number them from the classic row counts");
 static_assert(program_targets_valid(kScan.rows), "modern scan program jumps outside itself");
 static_assert(counts_in_range(kScan.rows), "modern scan program row with a count out of range");
 static_assert(predicate_rows_keep_the_stack(kScan.rows),
