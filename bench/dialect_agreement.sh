@@ -8,7 +8,8 @@
 #   TALPO_CHECK     the talpo-check binary (default: build/release/cli/talpo-check)
 #   DIALECT         the dialect measured (default: modern)
 #
-# Regina rejects a file when it prints "Error N running "FILE", line L";
+# Regina rejects a file when it prints "Error N running "FILE"", mostly with
+# ", line L" after it (a rejection without a line never names the same line);
 # anything else is acceptance (Regina 3.6 crashes on a program of comments
 # only, which it would run as an empty program).  The last line is the
 # figures, for scripts: "agreement accepted=A flagged=F same_line=S" in
@@ -27,11 +28,16 @@ trap 'rm -rf "$work"' EXIT
 find "$folder" -type f \( -name '*.rexx' -o -name '*.rex' -o -name '*.rx' \) | LC_ALL=C sort \
   >"$work/files"
 
-# One Regina per file, two at once: path, tab, the line it rejects (0: accepted).
+# One Regina per file, two at once: path, tab, the line it rejects (0: accepted,
+# -1: rejected without a line).  Regina wants a path with a slash.
 tr '\n' '\0' <"$work/files" | xargs -0 -P2 -n1 sh -c '
-  out=$(timeout 20 regina -c "$1" /dev/null 2>&1 </dev/null || true)
+  case $1 in */*) path=$1 ;; *) path=./$1 ;; esac
+  out=$(timeout 20 regina -c "$path" /dev/null 2>&1 </dev/null || true)
   line=$(printf "%s\n" "$out" | sed -n "s/^Error [0-9.]* running .*, line \([0-9]*\):.*/\1/p" | head -n1)
-  printf "%s\t%s\n" "$1" "${line:-0}"' sh >"$work/regina"
+  if [ -z "$line" ]; then
+    case $out in *"Error "*" running "*) line=-1 ;; *) line=0 ;; esac
+  fi
+  printf "%s\t%s\n" "$1" "$line"' sh >"$work/regina"
 
 "$talpo" --dialect="$dialect" --format=json --quiet --jobs 2 --files-from "$work/files" \
   -o "$work/talpo.json" || true
@@ -51,7 +57,7 @@ accepted = [p for p in regina if regina[p] == 0]
 rejected = [p for p in regina if regina[p] != 0]
 also_accepted = [p for p in accepted if talpo.get(p, 0) == 0]
 flagged = [p for p in rejected if talpo.get(p, 0) != 0]
-same_line = [p for p in flagged if abs(talpo[p] - regina[p]) <= 1]
+same_line = [p for p in flagged if regina[p] > 0 and abs(talpo[p] - regina[p]) <= 1]
 def share(part, whole):
     return 100.0 * len(part) / len(whole) if whole else 100.0
 if verbose:

@@ -20,6 +20,13 @@ constexpr CharacterSet with_name_characters(CharacterSet set) {
   return set;
 }
 
+// The tilde sends messages to objects, which this dialect does not have: it
+// is an invalid character here, as it is to the interpreters of this REXX.
+constexpr CharacterSet without_tilde(CharacterSet set) {
+  set.has['~'] = false;
+  return set;
+}
+
 template <int N>
 struct Program {
   ProductionRow rows[N];
@@ -72,6 +79,7 @@ constexpr int16_t kStatementAdded = statement_program_row_count;  // first added
 // clang-format off
 constexpr ChangedRow kStatementChanges[] = {
     //     pattern                                 replacement                   action          next
+    {9,   {{1, {TK_ASSIGN}},                     {0, {}},                        ACTION_REQUEST, kStatementAdded + 5}},  // an assignment with nothing after "="
     {148, {{1, {TK_ANY}},                        {-1, {}},                       0,              kStatementAdded + 0}},  // CALL name(arguments)
 };
 
@@ -83,6 +91,11 @@ constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_ANY}},                              {-1, {}},                       0,             -41},  // 514
     {{2, {NT_EXPR, TK_EOL}},                     {2, {NT_CLAUSE, TK_EOL}},       0,              -2},  // 515
     {{1, {TK_ANY}},                              {-1, {}},                       3017,           -1},  // 516 message, as classic row 156
+
+    // An assignment with nothing after "=" (before a line end, a semicolon or
+    // a comment) assigns the null string.
+    {{1, {TK_EOL}},                              {2, {NT_CLAUSE, TK_EOL}},       0,              -2},  // 517
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              11},  // 518 on at classic row 11
 };
 // clang-format on
 
@@ -111,7 +124,7 @@ static_assert(counts_in_range(kStatement.rows),
 
 constinit const DialectTables modern_dialect = {
     .name = "modern",
-    .valid = with_name_characters(classic_valid_characters()),
+    .valid = without_tilde(with_name_characters(classic_valid_characters())),
     .symbol_continues = with_name_characters(classic_symbol_characters()),
     .first_line_comment = false,  // a program need not begin with a comment
     .line_comments = true,        // "--" to the line end

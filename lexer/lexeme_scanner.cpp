@@ -228,7 +228,7 @@ bool starts_exponent(int16_t ch) {
 }
 
 // What a run of symbol characters begun by a digit or a period stands for:
-// an integer, a number, a period alone, or else a constant symbol.
+// an integer, a number, or else a constant symbol.
 TokenCode constant_symbol_code(const char* text, int length) {
   int digits = 0;
   int periods = 0;
@@ -239,7 +239,7 @@ TokenCode constant_symbol_code(const char* text, int length) {
     else
       ++digits;
   }
-  if (digits == 0) return length == 1 && periods == 1 ? TK_PERIOD : TK_SYMBOL;
+  if (digits == 0) return TK_SYMBOL;  // "." too, a constant symbol like ".."
   if (periods > 1) return TK_SYMBOL;
   if (at == length) return periods == 0 ? TK_INTEGER : TK_NUMBER;
   if (text[at] != 'E' && text[at] != 'e') return TK_SYMBOL;
