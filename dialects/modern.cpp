@@ -79,23 +79,21 @@ constexpr int16_t kStatementAdded = statement_program_row_count;  // first added
 // clang-format off
 constexpr ChangedRow kStatementChanges[] = {
     //     pattern                                 replacement                   action          next
-    {9,   {{1, {TK_ASSIGN}},                     {0, {}},                        ACTION_REQUEST, kStatementAdded + 5}},  // an assignment with nothing after "="
+    {9,   {{1, {TK_ASSIGN}},                     {0, {}},                        ACTION_REQUEST, kStatementAdded + 2}},  // an assignment with nothing after "="
     {148, {{1, {TK_ANY}},                        {-1, {}},                       0,              kStatementAdded + 0}},  // CALL name(arguments)
 };
 
 constexpr ProductionRow kStatementAddedRows[] = {
     // pattern                                   replacement                   action          next
-    // CALL name(arguments): the call is an expression, as a function call.
-    {{1, {TK_FUNCTION}},                         {-1, {}},                       0,              514},  // 512
+    // CALL name(arguments): the name, then arguments of which the first
+    // begins with the parenthesis, as the interpreters of this REXX read it.
+    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              151},  // 512 on at classic row 151
     {{1, {TK_ANY}},                              {-1, {}},                       3014,           -1},  // 513 message, as classic row 148
-    {{1, {TK_ANY}},                              {-1, {}},                       0,             -41},  // 514
-    {{2, {NT_EXPR, TK_EOL}},                     {2, {NT_CLAUSE, TK_EOL}},       0,              -2},  // 515
-    {{1, {TK_ANY}},                              {-1, {}},                       3017,           -1},  // 516 message, as classic row 156
 
     // An assignment with nothing after "=" (before a line end, a semicolon or
     // a comment) assigns the null string.
-    {{1, {TK_EOL}},                              {2, {NT_CLAUSE, TK_EOL}},       0,              -2},  // 517
-    {{1, {TK_ANY}},                              {-1, {}},                       0,              11},  // 518 on at classic row 11
+    {{1, {TK_EOL}},                              {2, {NT_CLAUSE, TK_EOL}},       0,              -2},  // 514
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              11},  // 515 on at classic row 11
 };
 // clang-format on
 
