@@ -78,6 +78,33 @@ TEST(ApiNoAllocation, ChecksOfFilesAndMemoryAllocateNothing) {
   }
 }
 
+// The same programs in the modern dialect, and the dialect's own forms.
+TEST(ApiNoAllocation, ModernChecksAllocateNothing) {
+  const CheckOptions modern{.dialect = Dialect::modern};
+  Checker checker;
+  constexpr const char* kModernPrograms[] = {
+      "say 'no comment first' -- a line comment\n#a = 1.2.3; x =\ncheck('a')\n",
+      "call check('a', 'b')\n",
+      "x = 'unclosed\n",
+  };
+  for (const Program& program : kPrograms) {
+    SCOPED_TRACE(program.name);
+    const std::string path = std::string(TALPO_SOURCE_DIR "/examples/") + program.name;
+    const std::string bytes = read_file(path);
+    long before = allocations.load();
+    const CheckResult from_file = checker.check_file(path.c_str(), modern);
+    const CheckResult from_memory = checker.check_memory(program.name, bytes, modern);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(from_file.outcome, from_memory.outcome);
+  }
+  for (const char* program : kModernPrograms) {
+    SCOPED_TRACE(program);
+    long before = allocations.load();
+    (void)checker.check_memory("modern", program, modern);
+    EXPECT_EQ(allocations.load() - before, 0);
+  }
+}
+
 TEST(ApiNoAllocation, TheCounterSeesAllocations) {
   long before = allocations.load();
   auto probe = std::make_unique<int>(7);
