@@ -23,7 +23,7 @@ constexpr CharacterSet with_name_characters(CharacterSet set) {
 // The tilde sends messages to objects, which this dialect does not have: it
 // is an invalid character here, as it is to the interpreters of this REXX.
 constexpr CharacterSet without_tilde(CharacterSet set) {
-  set.has['~'] = false;
+  set.has[static_cast<unsigned char>('~')] = false;
   return set;
 }
 
