@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "engine/production.h"
+#include "engine/text_folding.h"
 
 namespace talpo {
 
@@ -15,17 +16,26 @@ struct CharacterSet {
   bool has[256];
 };
 
+// A word that a dialect adds to the list of a re-coding routine; the
+// routine tries it after its own words.
+struct DialectWord {
+  int16_t action;  // the routine, an AR_..._WORDS code
+  WordCode word;   // upper case, and the code it gives
+};
+
 struct DialectTables {
-  const char* name;               // as the front-ends spell it
-  CharacterSet valid;             // characters allowed outside strings and comments
-  CharacterSet symbol_continues;  // characters that continue a symbol
-  bool first_line_comment;        // a program must begin with "/*" (3002)
-  bool line_comments;             // "--" comments out the rest of the line
-  bool constant_symbols;          // a symbol begun by a digit or a period runs on
-                                  // through the symbol characters
-  bool cut_long_texts;            // literals and names keep their first 250
-                                  // characters instead of an error
-  int16_t argument_comma_limit;   // commas of one call
+  const char* name;                // as the front-ends spell it
+  CharacterSet valid;              // characters allowed outside strings and comments
+  CharacterSet symbol_continues;   // characters that continue a symbol
+  bool first_line_comment;         // a program must begin with "/*" (3002)
+  bool line_comments;              // "--" comments out the rest of the line
+  bool constant_symbols;           // a symbol begun by a digit or a period runs on
+                                   // through the symbol characters
+  bool cut_long_texts;             // literals and names keep their first 250
+                                   // characters instead of an error
+  int16_t argument_comma_limit;    // commas of one call
+  const DialectWord* added_words;  // nullptr when none
+  int16_t added_word_count;
   const ProductionRow* scan_program;
   int16_t scan_row_count;
   const RowIndexLine* scan_index;  // from index_rows

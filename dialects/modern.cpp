@@ -118,6 +118,16 @@ static_assert(program_targets_valid(kStatement.rows),
 static_assert(counts_in_range(kStatement.rows),
               "modern statement program row with a count out of range");
 
+// Words the re-coding routines take in this dialect besides their own.
+// clang-format off
+constexpr DialectWord kAddedWords[] = {
+    {AR_PARSE_WORDS, {"LOWER", SK_UPPER}},                          // PARSE LOWER: a case option, as UPPER
+    {AR_PARSE_WORDS, {"CASELESS", SK_UPPER}},                       // PARSE CASELESS: likewise
+    {AR_PARSE_WORDS, {"EXTERNAL", SK_LINEIN}},                      // PARSE EXTERNAL: a source with no operand
+    {AR_SIGNAL_CONDITION_WORDS, {"LOSTDIGITS", SK_SIGNAL_CONDITION}},  // SIGNAL ON LOSTDIGITS
+};
+// clang-format on
+
 }  // namespace
 
 constinit const DialectTables modern_dialect = {
@@ -130,6 +140,8 @@ constinit const DialectTables modern_dialect = {
     .cut_long_texts = true,       // no 250-character limit on literals and names
     .argument_comma_limit =
         30000,  // no limit that a real program reaches; the count stays in range
+    .added_words = kAddedWords,
+    .added_word_count = static_cast<int16_t>(std::size(kAddedWords)),
     .scan_program = kScan.rows,
     .scan_row_count = kModernScanRows,
     .scan_index = kScanIndex.first_candidate,
