@@ -81,6 +81,8 @@ constexpr ChangedRow kStatementChanges[] = {
     //     pattern                                 replacement                   action          next
     {9,   {{1, {TK_ASSIGN}},                     {0, {}},                        ACTION_REQUEST, kStatementAdded + 2}},  // an assignment with nothing after "="
     {148, {{1, {TK_ANY}},                        {-1, {}},                       0,              kStatementAdded + 0}},  // CALL name(arguments)
+    {268, {{1, {TK_ANY}},                        {-1, {}},                       0,              kStatementAdded + 4}},  // DROP and EXPOSE: a (list) among the names
+    {271, {{1, {TK_RPAREN}},                     {0, {}},                        ACTION_REQUEST, kStatementAdded + 6}},  // DROP and EXPOSE: names after a (list)
 };
 
 constexpr ProductionRow kStatementAddedRows[] = {
@@ -94,6 +96,11 @@ constexpr ProductionRow kStatementAddedRows[] = {
     // a comment) assigns the null string.
     {{1, {TK_EOL}},                              {2, {NT_CLAUSE, TK_EOL}},       0,              -2},  // 514
     {{1, {TK_ANY}},                              {-1, {}},                       0,              11},  // 515 on at classic row 11
+
+    // DROP (list) and EXPOSE (list) among the names, in any place.
+    {{1, {TK_LPAREN}},                           {0, {}},                        ACTION_REQUEST, 269},  // 516 on at classic row 269
+    {{1, {TK_ANY}},                              {-1, {}},                       3025,           -1},  // 517 message, as classic row 268
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              265},  // 518 on at classic row 265
 };
 // clang-format on
 
