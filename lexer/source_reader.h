@@ -30,10 +30,10 @@ struct SourceReader {
   // slide.  A block holds only delivered characters: carriage returns are
   // removed and a Ctrl-Z cuts it when it is read.
   unsigned char block[kBlockSize];
-  std::size_t block_length = 0;   // characters of `block` in use
-  std::size_t block_pos = 0;      // the next character to deliver
-  bool data_ended = false;        // end of file, a read error, or a Ctrl-Z
-  bool read_failed = false;       // the data ended because a read failed
+  std::size_t block_length = 0;  // characters of `block` in use
+  std::size_t block_pos = 0;     // the next character to deliver
+  bool data_ended = false;       // end of file, a read error, or a Ctrl-Z
+  bool read_failed = false;      // the data ended because a read failed
   ReadFunction read = read_file;  // tests put a failing read here
   // A program held in memory is served instead of a file when set.
   bool from_memory = false;

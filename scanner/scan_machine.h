@@ -44,7 +44,9 @@ struct ScanMachine {
   uint32_t row_hits[scan_trace_rows] = {};  // matched rows, for judging test coverage
   Console* trace = nullptr;                 // when set, every matched row is printed here
 
-  int16_t& Gsynk() { return scan_stack.top; }
+  int16_t& Gsynk() {
+    return scan_stack.top;
+  }
 };
 
 // Mode 0 opens the source, 1 delivers the next token, 2 is the assignment
