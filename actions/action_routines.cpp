@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "actions/recoding.h"
-#include "engine/run.h"
 #include "engine/action_codes.h"
+#include "engine/run.h"
 #include "engine/text_folding.h"
 #include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
@@ -43,8 +43,23 @@ void recode_top(Run& run, int16_t action) {
   SyntaxStack& stack = run.statement.syntax_stack;
   TokenCode& code = stack.codes[stack.top];
   const char* text = stack.texts[stack.top];
-  code = action == AR_TRACE_WORDS ? recode_trace(text, code, run.actions.work_text)
-                                  : recode_by_word(action, text, code, run.actions.work_text);
+  if (action == AR_TRACE_WORDS) {
+    code = recode_trace(text, code, run.actions.work_text);
+    return;
+  }
+  const TokenCode before = code;
+  code = recode_by_word(action, text, code, run.actions.work_text);
+  if (code != before) return;
+  // The dialect's own words, after the routine's; work_text holds the
+  // folded text.
+  const DialectTables& dialect = *run.dialect;
+  for (int w = 0; w < dialect.added_word_count; ++w) {
+    const DialectWord& added = dialect.added_words[w];
+    if (added.action == action && std::strcmp(added.word.word, run.actions.work_text) == 0) {
+      code = added.word.code;
+      return;
+    }
+  }
 }
 
 // 2004: only TK_BOTTOM lies below TK_EOF.
@@ -131,7 +146,7 @@ void count_argument(Run& run) {
   if (actions.call_depth < 0 || actions.call_depth > call_depth_limit) return;
   int16_t& commas = actions.argument_counts[actions.call_depth];
   ++commas;
-  if (commas > argument_comma_limit) stop_with_message(run, 301);
+  if (commas > run.dialect->argument_comma_limit) stop_with_message(run, 301);
 }
 
 // 2035: the arguments of a function call count at a level of their own.

@@ -19,7 +19,7 @@ enum ExpressionContext : int16_t {
 
 constexpr int16_t expression_stack_size = 20;  // open expressions at once
 constexpr int16_t call_depth_limit = 29;       // nested function calls at once
-constexpr int16_t argument_comma_limit = 19;   // commas of one call; 20 arguments
+constexpr int16_t argument_comma_limit = 19;   // commas of one call in the classic dialect
 
 struct ActionState {
   char work_text[kTextSize] = {};  // folded copy of the top entry's text

@@ -50,7 +50,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
                                               {"json", Format::json},
                                               {"sarif", Format::sarif},
                                               {"github", Format::github}};
-  const std::map<std::string, Dialect> dialects{{"classic", Dialect::classic}};
+  const std::map<std::string, Dialect> dialects{{"classic", Dialect::classic},
+                                                {"modern", Dialect::modern}};
 
   CLI::Option* paths =
       app.add_option("paths", options.paths,
@@ -80,7 +81,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
       ->option_text("FILE");
   app.add_flag("-q,--quiet", options.quiet, "No summary and no progress line on standard error");
   app.add_option("--dialect", options.check.dialect,
-                 "The REXX accepted: classic (the only one today)")
+                 "The REXX accepted: classic (default) or modern")
       ->transform(CLI::CheckedTransformer(dialects))
       ->option_text("NAME");
 

@@ -3,6 +3,7 @@
 #include <talpo/check.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "engine/check_run.h"
 #include "engine/run.h"
@@ -154,13 +155,26 @@ Checker::Checker(Console& console, Speaker& speaker)
 
 Checker::~Checker() = default;
 
-CheckResult Checker::check_file(const char* path, const CheckOptions&) {
+namespace {
+
+const DialectTables* tables_of(Dialect dialect) {
+  constexpr const DialectTables* kTables[] = {&classic_dialect, &modern_dialect};
+  const auto index = static_cast<std::size_t>(dialect);
+  return index < std::size(kTables) ? kTables[index] : &classic_dialect;
+}
+
+}  // namespace
+
+CheckResult Checker::check_file(const char* path, const CheckOptions& options) {
+  run_->dialect = tables_of(options.dialect);
   return check_file_on(*run_, path);
 }
 
-CheckResult Checker::check_memory(std::string_view, std::string_view bytes, const CheckOptions&) {
+CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
+                                  const CheckOptions& options) {
   Run& run = *run_;
   reset_run(run);
+  run.dialect = tables_of(options.dialect);
   run.source_name = nullptr;
   SourceReader& reader = run.reader;
   reader.from_memory = true;

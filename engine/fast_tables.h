@@ -6,8 +6,6 @@
 
 #include "engine/production.h"
 #include "engine/run.h"
-#include "grammar/scan_program.h"
-#include "grammar/statement_program.h"
 
 namespace talpo {
 
@@ -20,10 +18,10 @@ struct FastTables {
   const RowIndexLine* scan_index;
 };
 
-inline FastTables fast_tables(const Run&) {
-  return {
-      statement_program, static_cast<int16_t>(statement_program_row_count), statement_program_index,
-      scan_program,      static_cast<int16_t>(scan_program_row_count),      scan_program_index};
+inline FastTables fast_tables(const Run& run) {
+  const DialectTables& tables = *run.dialect;
+  return {tables.statement_program, tables.statement_row_count, tables.statement_index,
+          tables.scan_program,      tables.scan_row_count,      tables.scan_index};
 }
 
 }  // namespace talpo

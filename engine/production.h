@@ -327,4 +327,15 @@ constexpr bool program_targets_valid(const ProductionRow (&rows)[N]) {
   return true;
 }
 
+// A row left out of a program's list would be zero-filled at the end; its
+// pattern count of 0 fails here.
+template <std::size_t N>
+constexpr bool counts_in_range(const ProductionRow (&rows)[N]) {
+  for (const ProductionRow& row : rows) {
+    if (row.pattern.count < 1 || row.pattern.count > 5) return false;
+    if (row.replacement.count < -1 || row.replacement.count > 3) return false;
+  }
+  return true;
+}
+
 }  // namespace talpo

@@ -6,6 +6,7 @@
 
 #include "actions/action_routines.h"
 #include "engine/fast_engine.h"
+#include "dialects/dialect.h"
 #include "engine/finding.h"
 #include "engine/statement_machine.h"
 #include "lexer/lexeme_scanner.h"
@@ -29,9 +30,10 @@ struct Run {
   SilentSpeaker quiet_speaker;
   Console& console;
   Speaker& speaker;
-  int16_t audible_alarm = 1;          // error and completion tones
-  int16_t show_progress = 1;          // the line numbers shown while reading
-  const char* source_name = nullptr;  // the file name as given; not owned
+  int16_t audible_alarm = 1;                        // error and completion tones
+  int16_t show_progress = 1;                        // the line numbers shown while reading
+  const char* source_name = nullptr;                // the file name as given; not owned
+  const DialectTables* dialect = &classic_dialect;  // the REXX accepted; kept across checks
 
   StatementMachine statement;
   ScanMachine scan;

@@ -124,8 +124,9 @@ int run_statement_machine(Run& run, const ProductionRow* program, int row_count,
 }
 
 int run_statement_machine(Run& run) {
-  return run_statement_machine(run, statement_program, statement_program_row_count,
-                               real_machine_hooks(), statement_program_index);
+  const DialectTables& dialect = *run.dialect;
+  return run_statement_machine(run, dialect.statement_program, dialect.statement_row_count,
+                               real_machine_hooks(), dialect.statement_index);
 }
 
 }  // namespace talpo

@@ -1,6 +1,6 @@
 // Fuzz target: one whole check, in process, on the fuzzer's bytes.  Built
-// twice: as is, and with "/*x*/\n" put in front so that the input gets past
-// the first-line check.
+// three times: as is, with "/*x*/\n" put in front so that the input gets
+// past the first-line check, and in the modern dialect (TALPO_FUZZ_DIALECT).
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -52,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   talpo::SilentSpeaker speaker;
   auto run = std::make_unique<talpo::Run>(console, speaker);
   run->source_name = file.name.c_str();
+#ifdef TALPO_FUZZ_DIALECT
+  run->dialect = &talpo::TALPO_FUZZ_DIALECT;
+#endif
   int status = talpo::run_check(*run);
   if (status != 0 && status != 1) __builtin_trap();
   return 0;

@@ -23,4 +23,19 @@ extern const ProductionRow* const scan_program;
 // The first row worth examining, by row and top code (see index_rows).
 extern const RowIndexLine* const scan_program_index;
 
+// Predicate rows are decided by their predicate, whatever the stack holds.
+constexpr bool decided_by_predicate(int16_t action) {
+  return action == SA_IF_KEYWORD_BELOW_TOP || action == SA_IF_CLAUSE_START ||
+         action == SA_IF_KEYWORD_AT_BOTTOM;
+}
+// The machine applies a row's replacement even when the row's pattern did not
+// match, so a predicate row must keep the stack as it is.
+template <std::size_t N>
+constexpr bool predicate_rows_keep_the_stack(const ProductionRow (&rows)[N]) {
+  for (const ProductionRow& row : rows) {
+    if (decided_by_predicate(row.action) && row.replacement.count != -1) return false;
+  }
+  return true;
+}
+
 }  // namespace talpo

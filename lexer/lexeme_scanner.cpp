@@ -27,6 +27,11 @@ void consume(SourceReader& reader) {
   ++reader.lookahead_pos;
 }
 
+// The characters that continue a symbol in the run's dialect.
+bool is_symbol_char(const Run& run, int16_t ch) {
+  return static_cast<uint16_t>(ch) <= 255 && run.dialect->symbol_continues.has[ch];
+}
+
 bool is_digit(int16_t ch) {
   return ch >= '0' && ch <= '9';
 }
@@ -39,6 +44,17 @@ void store(LexemeScanner& lexer, int16_t ch) {
 // Numbers have no length limit; only their first 250 characters are kept.
 void store_number_char(LexemeScanner& lexer, int16_t ch) {
   if (lexer.lexeme_length < kMaxTextLength) store(lexer, ch);
+}
+
+// Literals and names stop at 250 characters: false at the limit, unless
+// the dialect keeps the first 250 and passes over the rest.
+[[nodiscard]] bool store_text_char(Run& run, int16_t ch) {
+  LexemeScanner& lexer = run.lexer;
+  if (lexer.lexeme_length < kMaxTextLength) {
+    store(lexer, ch);
+    return true;
+  }
+  return run.dialect->cut_long_texts;
 }
 
 // Places a lexical error at the lexeme from its start to the current
@@ -121,25 +137,24 @@ bool is_suffix_letter(int16_t ch) {
     int16_t ch = slot[0];
     if (ch == quote) {
       if (slot[1] == quote) {
-        if (lexer.lexeme_length == kMaxTextLength) return literal_too_long(run);
-        store(lexer, quote);
+        if (!store_text_char(run, quote)) return literal_too_long(run);
         reader.lookahead_pos = 2;
         continue;
       }
-      reader.lookahead_pos = is_suffix_letter(slot[1]) && !is_symbol_char(slot[2]) ? 2 : 1;
+      reader.lookahead_pos = is_suffix_letter(slot[1]) && !is_symbol_char(run, slot[2]) ? 2 : 1;
       lexer.lexeme_code = TK_STRING;
       return true;
     }
     if (ch == '\n' || ch == kEndOfFile) {
       if (!report_read_failure(run)) {
         const char opener = static_cast<char>(quote);
-        note_place(run.finding, {reader.line, lexer.start_column, column_at(reader, 0)}, &opener, 1);
+        note_place(run.finding, {reader.line, lexer.start_column, column_at(reader, 0)}, &opener,
+                   1);
         report_internal(run, 702, FormatArg{quote});
       }
       return false;
     }
-    if (lexer.lexeme_length == kMaxTextLength) return literal_too_long(run);
-    store(lexer, ch);
+    if (!store_text_char(run, ch)) return literal_too_long(run);
     reader.lookahead_pos = 1;
   }
 }
@@ -212,8 +227,64 @@ bool starts_exponent(int16_t ch) {
   }
 }
 
+// What a run of symbol characters begun by a digit or a period stands for:
+// an integer, a number, or else a constant symbol.
+TokenCode constant_symbol_code(const char* text, int length) {
+  int digits = 0;
+  int periods = 0;
+  int at = 0;
+  for (; at < length && (is_digit(text[at]) || text[at] == '.'); ++at) {
+    if (text[at] == '.')
+      ++periods;
+    else
+      ++digits;
+  }
+  if (digits == 0) return TK_SYMBOL;  // "." too, a constant symbol like ".."
+  if (periods > 1) return TK_SYMBOL;
+  if (at == length) return periods == 0 ? TK_INTEGER : TK_NUMBER;
+  if (text[at] != 'E' && text[at] != 'e') return TK_SYMBOL;
+  ++at;
+  if (at < length && (text[at] == '+' || text[at] == '-')) ++at;
+  if (at == length) return TK_SYMBOL;
+  for (; at < length; ++at) {
+    if (!is_digit(text[at])) return TK_SYMBOL;
+  }
+  return TK_NUMBER;
+}
+
+// In a dialect with constant symbols, a digit or a period begins a run of
+// symbol characters (and the sign of an exponent after a mantissa), kept to
+// its first 250 characters: "1.2.3", "0..65", "..", "12abc".
+[[nodiscard]] bool scan_constant_symbol(Run& run, int16_t first) {
+  SourceReader& reader = run.reader;
+  LexemeScanner& lexer = run.lexer;
+  const int16_t* slot = reader.lookahead;
+  store(lexer, first);
+  bool mantissa = first != '.' || is_digit(current(reader));  // digits and one period so far
+  int periods = first == '.' ? 1 : 0;
+  for (;;) {
+    shift_lookahead(reader);
+    int16_t ch = slot[0];
+    const bool sign = (ch == '+' || ch == '-') && mantissa && is_digit(slot[1]) &&
+                      lexer.lexeme_length > 1 &&
+                      (lexer.lexeme_text[lexer.lexeme_length - 1] | 0x20) == 'e';
+    if (!is_symbol_char(run, ch) && !sign) {
+      if (!check_character(run, ch)) return false;  // 701: the program ends at once
+      break;
+    }
+    if (ch == '.') ++periods;
+    if (!sign && !is_digit(ch) && ch != '.' && (ch | 0x20) != 'e') mantissa = false;
+    if (sign || periods > 1) mantissa = false;
+    store_number_char(lexer, ch);
+    reader.lookahead_pos = 1;
+  }
+  lexer.lexeme_code = constant_symbol_code(lexer.lexeme_text, lexer.lexeme_length);
+  return true;
+}
+
 [[nodiscard]] bool scan_digit_number(Run& run, int16_t first) {
   LexemeScanner& lexer = run.lexer;
+  if (run.dialect->constant_symbols) return scan_constant_symbol(run, first);
   store(lexer, first);
   lexer.seen_period = 0;
   lexer.seen_exponent = 0;
@@ -228,6 +299,7 @@ bool starts_exponent(int16_t ch) {
   LexemeScanner& lexer = run.lexer;
   int16_t ch = current(reader);
   if (!check_character(run, ch)) return false;  // 701: the program ends at once
+  if (run.dialect->constant_symbols) return scan_constant_symbol(run, '.');
   store(lexer, '.');
   if (!is_digit(ch)) {
     lexer.lexeme_code = TK_PERIOD;
@@ -261,12 +333,11 @@ bool starts_exponent(int16_t ch) {
   for (;;) {
     if (reader.lookahead_pos > 3) shift_lookahead(reader);
     int16_t ch = current(reader);
-    if (!is_symbol_char(ch)) {
+    if (!is_symbol_char(run, ch)) {
       if (!check_character(run, ch)) return false;  // 701: the program ends at once
       break;
     }
-    if (lexer.lexeme_length == kMaxTextLength) return name_too_long(run);
-    store(lexer, ch);
+    if (!store_text_char(run, ch)) return name_too_long(run);
     consume(reader);
   }
   lexer.lexeme_code = TK_SYMBOL;
@@ -335,6 +406,20 @@ bool starts_exponent(int16_t ch) {
   return finish_operator(run, code);  // false: 501 shown, the program ends at once
 }
 
+// "--" to the end of the line, in a dialect that has line comments: a
+// comment, with the line end left for the next lexeme.
+[[nodiscard]] bool scan_line_comment(Run& run) {
+  SourceReader& reader = run.reader;
+  for (;;) {
+    if (reader.lookahead_pos > 4) shift_lookahead(reader);
+    const int16_t ch = current(reader);
+    if (ch == '\n' || ch == kEndOfFile) break;
+    consume(reader);
+  }
+  run.lexer.lexeme_code = TK_COMMENT;
+  return true;
+}
+
 [[nodiscard]] bool scan_operator(Run& run, int16_t first) {
   switch (first) {
     case '%':
@@ -344,6 +429,7 @@ bool starts_exponent(int16_t ch) {
     case '+':
       return scan_single(run, '+', TK_ADDOP);
     case '-':
+      if (run.dialect->line_comments && current(run.reader) == '-') return scan_line_comment(run);
       return scan_single(run, '-', TK_ADDOP);
     case ',':
       return scan_single(run, ',', TK_COMMA);
@@ -412,7 +498,7 @@ enum CharacterClass : uint8_t {
   kPeriod,  // a number or TK_PERIOD
   kSlash,   // a comment or a division operator
   kOperator,
-  kSymbolStart,  // letters, "!", "?", "_" and tilde
+  kSymbolStart,  // letters, "!", "?", "_", tilde and whatever the dialect makes valid
   kFileEnd,
 };
 
@@ -424,7 +510,7 @@ constexpr ClassTable make_class_table() {
   ClassTable table{};
   table.of[0] = kFileEnd;
   for (int ch = 0; ch < 256; ++ch)
-    table.of[ch + 1] = kValidCharacters.valid[ch] ? kSymbolStart : kInvalid;
+    table.of[ch + 1] = kSymbolStart;  // unless the dialect rejects it
   table.of['\n' + 1] = kLineEnd;
   table.of[' ' + 1] = kBlank;
   table.of['\t' + 1] = kBlank;
@@ -441,7 +527,9 @@ constexpr ClassTable kClasses = make_class_table();
 
 // One table look-up both checks the first character and chooses the class.
 [[nodiscard]] bool scan_lexeme(Run& run, int16_t ch) {
-  switch (kClasses.of[ch + 1]) {
+  CharacterClass lexeme_class = kClasses.of[ch + 1];
+  if (lexeme_class == kSymbolStart && !run.dialect->valid.has[ch]) lexeme_class = kInvalid;
+  switch (lexeme_class) {
     case kInvalid:
       run.reader.lookahead_pos = 0;      // the rejected character is the current one
       return reject_character(run, ch);  // 701: the program ends at once

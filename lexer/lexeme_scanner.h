@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 
 #include "engine/production.h"
 #include "engine/token_codes.h"
@@ -29,25 +28,5 @@ struct LexemeScanner {
 // stack; 0 to go on, 1 to stop (a message has been shown, or the program
 // must end at once after a fatal lexical error).
 [[nodiscard]] int16_t get_lexeme(Run& run, int16_t mode);
-
-// The characters that continue a symbol.
-struct SymbolCharacters {
-  bool continues[256];
-};
-
-constexpr SymbolCharacters make_symbol_characters() {
-  SymbolCharacters table{};
-  for (int ch = 'a'; ch <= 'z'; ++ch) table.continues[ch] = true;
-  for (int ch = 'A'; ch <= 'Z'; ++ch) table.continues[ch] = true;
-  for (int ch = '0'; ch <= '9'; ++ch) table.continues[ch] = true;
-  for (int ch : {'.', '!', '?', '_'}) table.continues[ch] = true;
-  return table;
-}
-
-inline constexpr SymbolCharacters kSymbolCharacters = make_symbol_characters();
-
-inline bool is_symbol_char(int16_t ch) {
-  return static_cast<uint16_t>(ch) <= 255 && kSymbolCharacters.continues[ch];
-}
 
 }  // namespace talpo

@@ -144,6 +144,7 @@ int16_t open_source(Run& run) {
   shift_lookahead(reader);
   if (reader.lookahead[0] == '/' && reader.lookahead[1] == '*') return 0;
   if (report_read_failure(run)) return 1;
+  if (!run.dialect->first_line_comment) return 0;
   const bool empty = reader.lookahead[0] == kEndOfFile;
   const char first = static_cast<char>(reader.lookahead[0]);
   note_place(run.finding, {1, 1, empty ? 1 : 2}, &first, empty ? 0 : 1);
@@ -172,6 +173,11 @@ void slide_one_by_one(SourceReader& reader) {
 
 void close_source(Run& run) {
   end_source(run.reader);
+}
+
+bool check_character(Run& run, int16_t ch) {
+  if (ch == kEndOfFile || run.dialect->valid.has[static_cast<unsigned char>(ch)]) return true;
+  return reject_character(run, ch);
 }
 
 bool reject_character(Run& run, int16_t ch) {

@@ -118,30 +118,13 @@ inline bool is_blank(int16_t ch) {
   return ch == ' ' || ch == '\t';
 }
 
-// The characters allowed outside strings and comments.
-struct ValidCharacters {
-  bool valid[256];
-};
-
-constexpr ValidCharacters make_valid_characters() {
-  ValidCharacters table{};
-  for (int ch = 9; ch <= 126; ++ch) table.valid[ch] = true;
-  for (int ch = 0x0B; ch <= 0x1F; ++ch) table.valid[ch] = false;
-  for (int ch : {0x23, 0x24, 0x40, 0x5B, 0x5D, 0x60, 0x7B, 0x7D}) table.valid[ch] = false;
-  return table;
-}
-
-inline constexpr ValidCharacters kValidCharacters = make_valid_characters();
-
 // Reports 701 with the character; the caller then ends the program at once.
 [[nodiscard]] bool reject_character(Run& run, int16_t ch);
 
 // True for a valid character (or -1); otherwise reports 701 and returns
 // false, and the caller ends the program at once (exit status 1).
-[[nodiscard]] inline bool check_character(Run& run, int16_t ch) {
-  if (ch == kEndOfFile || kValidCharacters.valid[static_cast<unsigned char>(ch)]) return true;
-  return reject_character(run, ch);
-}
+// The valid characters are the dialect's.
+[[nodiscard]] bool check_character(Run& run, int16_t ch);
 
 // After "/*": TRUE when the matching closer has been consumed, FALSE when
 // the file ended first.

@@ -198,8 +198,8 @@ void Server::publish(const std::string& uri) {
                      {{"uri", uri}, {"diagnostics", std::move(diagnostics)}});
 }
 
-// Settings are {"dialect": ...}, also nested under "talpo".  Only "classic"
-// exists; any other value is refused with a warning and the dialect kept.
+// Settings are {"dialect": ...}, also nested under "talpo": "classic" or
+// "modern"; any other value is refused with a warning and the dialect kept.
 void Server::apply_settings(const Json& settings) {
   if (!settings.is_object()) return;
   const Json* scope = &settings;
@@ -207,14 +207,17 @@ void Server::apply_settings(const Json& settings) {
   if (nested != settings.end() && nested->is_object()) scope = &*nested;
   const auto dialect = scope->find("dialect");
   if (dialect == scope->end()) return;
-  if (dialect->is_string() && dialect->get_ref<const std::string&>() == "classic") {
-    options_.dialect = Dialect::classic;
-    return;
+  if (dialect->is_string()) {
+    const std::string& name = dialect->get_ref<const std::string&>();
+    if (name == "classic" || name == "modern") {
+      options_.dialect = name == "classic" ? Dialect::classic : Dialect::modern;
+      return;
+    }
   }
   dispatcher_.notify("window/showMessage",
                      {{"type", kMessageWarning},
                       {"message", "talpo-lsp: unknown dialect " + dialect->dump() +
-                                      "; the known dialect is \"classic\""}});
+                                      "; the known dialects are \"classic\" and \"modern\""}});
 }
 
 }  // namespace talpo::lsp

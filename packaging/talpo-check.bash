@@ -18,7 +18,7 @@ _talpo_check() {
       return
       ;;
     --dialect)
-      mapfile -t COMPREPLY < <(compgen -W 'classic' -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -W 'classic modern' -- "$cur")
       return
       ;;
     --ext | --stdin-name | --jobs | --explain)

@@ -223,12 +223,12 @@ int16_t scan_token(Run& run, int16_t mode) {
     case 1:
       if (run.fast.choice == Engine::fast)
         return run_fast_scan_request(run, first_row(run.scan.Gsynk()));
-      return run_scan_request(run, scan_program, scan_program_row_count,
-                              first_row(run.scan.Gsynk()), scan_program_index);
+      return run_scan_request(run, run.dialect->scan_program, run.dialect->scan_row_count,
+                              first_row(run.scan.Gsynk()), run.dialect->scan_index);
     case 2:
       if (run.fast.choice == Engine::fast) return run_fast_scan_request(run, kAssignmentTestRow);
-      return run_scan_request(run, scan_program, scan_program_row_count, kAssignmentTestRow,
-                              scan_program_index);
+      return run_scan_request(run, run.dialect->scan_program, run.dialect->scan_row_count,
+                              kAssignmentTestRow, run.dialect->scan_index);
     default:
       return 1;
   }

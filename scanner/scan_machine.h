@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "dialects/dialect.h"
 #include "engine/production.h"
 #include "grammar/scan_program.h"
 
@@ -12,9 +13,9 @@ namespace talpo {
 struct Run;
 class Console;
 
-constexpr int16_t scan_stack_limit = 10;      // a pull that reaches this top index overflows
-constexpr int16_t scan_subroutine_limit = 5;  // no call at this top index
-constexpr int16_t scan_trace_rows = scan_program_row_count;  // rows the row-hit counter counts
+constexpr int16_t scan_stack_limit = 10;           // a pull that reaches this top index overflows
+constexpr int16_t scan_subroutine_limit = 5;       // no call at this top index
+constexpr int16_t scan_trace_rows = kMaxScanRows;  // rows the row-hit counter counts
 
 // Where the machine gets its lexemes: the lexeme scanner unless a test puts
 // a scripted source here.  The callee pushes one lexeme onto the scan stack.

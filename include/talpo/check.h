@@ -31,8 +31,10 @@ enum class Outcome : uint8_t {
 // complete check also has number 0, told apart by its outcome.
 constexpr int kUnnumberedMessage = 0;
 
-// The REXX accepted.  Only the classic language today.
-enum class Dialect : uint8_t { classic };
+// The REXX accepted: the classic language (the default), or the REXX that
+// current interpreters accept (no first-line comment, "@#$" in names, "--"
+// comments, CALL name(...), ...).
+enum class Dialect : uint8_t { classic, modern };
 
 struct CheckOptions {
   Dialect dialect = Dialect::classic;

@@ -81,6 +81,25 @@ TEST(ApiNoAllocation, AnUnreadableFileAllocatesNothing) {
   EXPECT_EQ(result.outcome, Outcome::unreadable);
 }
 
+// The modern dialect: its own end-to-end cases and its own forms.
+TEST(ApiNoAllocation, ModernChecksAllocateNothing) {
+  const CheckOptions modern{.dialect = Dialect::modern};
+  Checker checker;
+  std::vector<std::string> programs;
+  for (const std::string& path : rexx_files(TALPO_SOURCE_DIR "/tests/e2e/modern")) {
+    programs.push_back(read_file(path));
+  }
+  programs.push_back("say 'no comment first' -- a line comment\n#a = 1.2.3; x =\ncheck('a')\n");
+  programs.push_back("call check('a', 'b')\n");
+  programs.push_back("x = 'unclosed\n");
+  for (const std::string& program : programs) {
+    SCOPED_TRACE(program);
+    const long before = allocations_so_far();
+    (void)checker.check_memory("modern", program, modern);
+    EXPECT_EQ(allocations_so_far() - before, 0);
+  }
+}
+
 TEST(ApiNoAllocation, TheCounterSeesEveryAllocator) {
   // Called through volatile pointers so that the compiler cannot drop the
   // allocations as unused.

@@ -77,7 +77,8 @@ case_exit_status() {
 2|
 2|--no-such-option clean.rexx
 2|--format xml clean.rexx
-2|--dialect modern clean.rexx
+2|--dialect other clean.rexx
+0|--dialect modern clean.rexx
 2|--jobs 0 clean.rexx
 2|--files-from folder
 2|--files-from missing.list

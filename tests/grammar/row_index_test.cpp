@@ -2,6 +2,7 @@
 // candidate the index names, no row's last pattern code could match the top.
 #include <gtest/gtest.h>
 
+#include "dialects/dialect.h"
 #include "grammar/scan_program.h"
 #include "grammar/statement_program.h"
 
@@ -37,6 +38,37 @@ TEST(RowIndex, StatementProgramIndexSkipsOnlyRowsThatCannotMatch) {
 
 TEST(RowIndex, ScanProgramIndexKeepsPredicateRows) {
   expect_index_exact(scan_program, scan_program_row_count, scan_program_index, true);
+}
+
+// Every dialect's programs are indexed as the classic ones are.
+TEST(RowIndex, EveryDialectsIndexesSkipOnlyRowsThatCannotMatch) {
+  for (const DialectTables* dialect : {&classic_dialect, &modern_dialect}) {
+    SCOPED_TRACE(dialect->name);
+    expect_index_exact(dialect->statement_program, dialect->statement_row_count,
+                       dialect->statement_index, false);
+    expect_index_exact(dialect->scan_program, dialect->scan_row_count, dialect->scan_index, true);
+  }
+}
+
+// A derived program starts as a copy of the classic one: every classic row
+// keeps its number, and the added rows come after the last classic row.
+TEST(DialectTables, ModernProgramsExtendTheClassicOnes) {
+  EXPECT_GE(modern_dialect.scan_row_count, scan_program_row_count);
+  EXPECT_GE(modern_dialect.statement_row_count, statement_program_row_count);
+  EXPECT_LE(modern_dialect.scan_row_count, kMaxScanRows);
+  EXPECT_EQ(classic_dialect.scan_program, scan_program);
+  EXPECT_EQ(classic_dialect.statement_program, statement_program);
+  int changed = 0;
+  for (int r = 0; r < statement_program_row_count; ++r) {
+    const ProductionRow& classic = statement_program[r];
+    const ProductionRow& modern = modern_dialect.statement_program[r];
+    // A changed row either keeps its classic pattern or jumps to added rows.
+    if (classic.next != modern.next || classic.action != modern.action) {
+      ++changed;
+      EXPECT_GE(modern.next, statement_program_row_count) << "row " << r;
+    }
+  }
+  EXPECT_GT(changed, 0);
 }
 
 }  // namespace

@@ -308,6 +308,31 @@ TEST(Protocol, UnknownDialectIsRefusedWithAWarning) {
   EXPECT_EQ(message->at("method"), "window/showMessage");
 }
 
+// The dialect setting chooses the REXX accepted: a program without a
+// first-line comment is an error to classic only.
+TEST(Protocol, DialectSettingChoosesTheLanguage) {
+  for (const char* dialect : {"classic", "modern"}) {
+    SCOPED_TRACE(dialect);
+    Server server;
+    server.request(1, "initialize",
+                   {{"capabilities", Json::object()},
+                    {"initializationOptions", {{"talpo", {{"dialect", dialect}}}}}});
+    ASSERT_TRUE(server.reply());
+    server.notify("initialized", Json::object());
+    server.notify("textDocument/didOpen",
+                  {{"textDocument",
+                    {{"uri", kUri}, {"languageId", "rexx"}, {"version", 1}, {"text", "say 1\n"}}}});
+    const std::optional<Json> published = server.diagnostics();
+    ASSERT_TRUE(published);
+    EXPECT_EQ(published->at("params").at("diagnostics").size(),
+              std::string(dialect) == "classic" ? 1u : 0u);
+    server.request(2, "shutdown", nullptr);
+    ASSERT_TRUE(server.reply());
+    server.notify("exit", nullptr);
+    EXPECT_EQ(server.wait_exit(), 0);
+  }
+}
+
 TEST(Protocol, SurvivesBrokenFramesAndEndsAtEndOfInput) {
   Server server;
   ASSERT_NO_FATAL_FAILURE(initialize(server));

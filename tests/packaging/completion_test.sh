@@ -29,7 +29,8 @@ expect "" talpo-check --explain ""
 expect "gnu json sarif github" talpo-check --format ""
 expect "sarif" talpo-check --format s
 expect "json" talpo-check --format = j
-expect "classic" talpo-check --dialect ""
+expect "classic modern" talpo-check --dialect ""
+expect "modern" talpo-check --dialect m
 expect "prog.rexx" talpo-check pr
 expect "prog.rexx" talpo-check --output p
 expect "" talpo-check --jobs ""

@@ -1,0 +1,29 @@
+// The classic dialect: the language as first defined, with its grammar's
+// own programs.
+#include "actions/action_routines.h"
+#include "dialects/dialect.h"
+#include "grammar/scan_program_rows.h"
+#include "grammar/statement_program_rows.h"
+
+namespace talpo {
+
+constinit const DialectTables classic_dialect = {
+    .name = "classic",
+    .valid = classic_valid_characters(),
+    .symbol_continues = classic_symbol_characters(),
+    .first_line_comment = true,
+    .line_comments = false,
+    .constant_symbols = false,
+    .cut_long_texts = false,
+    .argument_comma_limit = argument_comma_limit,
+    .added_words = nullptr,
+    .added_word_count = 0,
+    .scan_program = scan_program_rows,
+    .scan_row_count = scan_program_row_count,
+    .scan_index = scan_program_index_table.first_candidate,
+    .statement_program = statement_program_rows,
+    .statement_row_count = statement_program_row_count,
+    .statement_index = statement_program_index_table.first_candidate,
+};
+
+}  // namespace talpo

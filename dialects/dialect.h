@@ -1,0 +1,71 @@
+// A dialect: the REXX a check accepts, as one constant value.  The lexer
+// and both machines read everything that may differ between dialects from
+// here, through the run's pointer; none of them asks which dialect it runs.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "engine/production.h"
+#include "engine/text_folding.h"
+
+namespace talpo {
+
+// A set of characters, by their byte value.
+struct CharacterSet {
+  bool has[256];
+};
+
+// A word that a dialect adds to the list of a re-coding routine; the
+// routine tries it after its own words.
+struct DialectWord {
+  int16_t action;  // the routine, an AR_..._WORDS code
+  WordCode word;   // upper case, and the code it gives
+};
+
+struct DialectTables {
+  const char* name;                // as the front-ends spell it
+  CharacterSet valid;              // characters allowed outside strings and comments
+  CharacterSet symbol_continues;   // characters that continue a symbol
+  bool first_line_comment;         // a program must begin with "/*" (3002)
+  bool line_comments;              // "--" comments out the rest of the line
+  bool constant_symbols;           // a symbol begun by a digit or a period runs on
+                                   // through the symbol characters
+  bool cut_long_texts;             // literals and names keep their first 250
+                                   // characters instead of an error
+  int16_t argument_comma_limit;    // commas of one call
+  const DialectWord* added_words;  // nullptr when none
+  int16_t added_word_count;
+  const ProductionRow* scan_program;
+  int16_t scan_row_count;
+  const RowIndexLine* scan_index;  // from index_rows
+  const ProductionRow* statement_program;
+  int16_t statement_row_count;
+  const RowIndexLine* statement_index;
+};
+
+extern const DialectTables classic_dialect;  // the default everywhere
+extern const DialectTables modern_dialect;   // the REXX current interpreters accept
+
+// The scan rows any dialect may have, for the row-hit counter.
+constexpr int16_t kMaxScanRows = 200;
+
+// The classic character sets, which the other dialects start from.
+constexpr CharacterSet classic_valid_characters() {
+  CharacterSet set{};
+  for (int ch = 9; ch <= 126; ++ch) set.has[ch] = true;
+  for (int ch = 0x0B; ch <= 0x1F; ++ch) set.has[ch] = false;
+  for (int ch : {0x23, 0x24, 0x40, 0x5B, 0x5D, 0x60, 0x7B, 0x7D}) set.has[ch] = false;
+  return set;
+}
+
+constexpr CharacterSet classic_symbol_characters() {
+  CharacterSet set{};
+  for (int ch = 'a'; ch <= 'z'; ++ch) set.has[ch] = true;
+  for (int ch = 'A'; ch <= 'Z'; ++ch) set.has[ch] = true;
+  for (int ch = '0'; ch <= '9'; ++ch) set.has[ch] = true;
+  for (int ch : {'.', '!', '?', '_'}) set.has[ch] = true;
+  return set;
+}
+
+}  // namespace talpo

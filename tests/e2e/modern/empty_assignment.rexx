@@ -1,0 +1,5 @@
+/* expect: complete */
+x =
+stem. =
+y = ; z = /* nothing */
+say x stem.1 y z

@@ -1,0 +1,3 @@
+-- expect: complete
+say 'no comment on the first line'
+exit
