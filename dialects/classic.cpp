@@ -24,6 +24,7 @@ constinit const DialectTables classic_dialect = {
     .statement_program = statement_program_rows,
     .statement_row_count = statement_program_row_count,
     .statement_index = statement_program_index_table.first_candidate,
+    .compiled = {compiled_classic_scan_request, compiled_classic_statement_machine},
 };
 
 }  // namespace talpo

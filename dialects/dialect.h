@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "engine/compiled_programs.h"
 #include "engine/production.h"
 #include "engine/text_folding.h"
 
@@ -42,6 +43,7 @@ struct DialectTables {
   const ProductionRow* statement_program;
   int16_t statement_row_count;
   const RowIndexLine* statement_index;
+  CompiledMachines compiled;  // the two programs above, compiled
 };
 
 extern const DialectTables classic_dialect;  // the default everywhere

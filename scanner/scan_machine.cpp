@@ -248,6 +248,12 @@ bool scan_predicate_holds(Run& run, int16_t action) {
 bool run_scan_action(Run& run, int16_t action) {
   return scan_action(run, action);
 }
+bool scan_pull(Run& run) {
+  return pull(run);
+}
+bool scan_deliver(Run& run) {
+  return deliver(run);
+}
 #ifndef NDEBUG
 void note_scan_row(Run& run, int16_t r, int16_t action) {
   note_row(run, r, action);

@@ -1,0 +1,59 @@
+// The pieces of a row that the compiled programs call: the same rules the
+// reference loops apply, named once for the generated code.
+#pragma once
+
+#include <cstdint>
+
+#include "actions/action_routines.h"
+#include "engine/production.h"
+#include "engine/row_failures.h"
+#include "engine/run.h"
+#include "messages/message_catalogue.h"
+#include "scanner/fast_scan_machine.h"
+#include "scanner/scan_machine.h"
+
+namespace talpo {
+
+inline void scan_row_matched(Run& run, int16_t r, [[maybe_unused]] int16_t action) {
+  run.scan.scan_row = r;
+#ifndef NDEBUG
+  note_scan_row(run, r, action);
+#endif
+}
+
+// An error row of the scan program ends the request and the check.
+inline int16_t stop_scan_with_message(Run& run, int16_t message) {
+  report_message(run, message);
+  sound_error_tone(run);
+  run.scan.scan_error = 1;
+  run.scan.scan_running = 0;
+  return 1;
+}
+
+// An error row of the statement program ends the run.
+inline void stop_statements_with_message(Run& run, int16_t message) {
+  report_message(run, message);
+  run.statement.running = 0;
+  sound_error_tone(run);
+}
+
+// A token request of the statement program; false when the run must stop.
+inline bool token_requested(Run& run, int16_t mode) {
+  if (run.statement.syntax_stack.top >= syntax_stack_limit) {
+    report_message(run, 4);
+    return false;
+  }
+  return scan_token(run, mode) == 0;
+}
+
+inline int16_t returned_with_no_caller(Run& run) {
+  (void)report_next_row_failure(run, NextResult::underflow);
+  return 1;
+}
+
+inline int16_t called_too_deep(Run& run) {
+  (void)report_next_row_failure(run, NextResult::overflow);
+  return 1;
+}
+
+}  // namespace talpo

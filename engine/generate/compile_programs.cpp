@@ -1,0 +1,339 @@
+// Compiles the production programs into C++: one function per machine and
+// dialect, each row a block that tests its pattern with the codes written
+// out, applies its replacement and action, and jumps straight to the next
+// row.  The rules are those of the reference loops, row for row; only the
+// search for a matching row is done by the compiler's code instead of by
+// walking the table.  Run by the build; the output is never edited.
+//
+// Usage: compile_programs OUTPUT.cpp
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <span>
+#include <sstream>
+#include <string>
+
+#include "dialects/modern_programs.h"
+#include "engine/action_codes.h"
+#include "grammar/scan_program.h"
+#include "grammar/scan_program_rows.h"
+#include "grammar/statement_program.h"
+#include "grammar/statement_program_rows.h"
+
+namespace talpo {
+namespace {
+
+enum class Machine { scan, statement };
+
+struct ProgramSource {
+  Machine machine;
+  const char* function;  // the emitted function's name
+  const char* rows;      // how the emitted code names the rows
+  std::span<const ProductionRow> table;
+  const RowIndexLine* index;
+};
+
+constexpr auto kClassicScanIndex = index_rows(scan_program_rows, decided_by_predicate);
+constexpr auto kClassicStatementIndex = index_rows(statement_program_rows, never_tried_regardless);
+constexpr auto kModernScanIndex = index_rows(modern::kScan.rows, decided_by_predicate);
+constexpr auto kModernStatementIndex =
+    index_rows(modern::kStatement.rows, never_tried_regardless);
+
+// A row worth jumping over by the top code: from here, some code's first
+// candidate lies this many rows further on.  Below it, failing rows one by
+// one costs less than the switch.
+constexpr int kWorthwhileSkip = 4;
+
+std::string code_name(int code) {
+  const char* name = token_name(code);
+  if (name != nullptr) return name;
+  return "static_cast<TokenCode>(" + std::to_string(code) + ")";
+}
+
+// A case of a switch on the code as an int: numbers without a name too.
+std::string case_value(int code) {
+  const char* name = token_name(code);
+  return name != nullptr ? name : std::to_string(code);
+}
+
+std::string row_label(int r) {
+  return "row_" + std::to_string(r);
+}
+std::string body_label(int r) {
+  return "body_" + std::to_string(r);
+}
+
+// The pattern test, from the top entry down, with wildcards left out.
+std::string match_condition(const Pattern& pattern) {
+  std::string test = "top >= " + std::to_string(pattern.count - 1);
+  for (int i = pattern.count - 1; i >= 0; --i) {
+    if (pattern.codes[i] == TK_ANY) continue;
+    const int depth = pattern.count - 1 - i;
+    test += " && c[top";
+    if (depth > 0) test += " - " + std::to_string(depth);
+    test += "] == " + code_name(pattern.codes[i]);
+  }
+  return test;
+}
+
+bool is_request(int16_t action) {
+  return action == ACTION_REQUEST || action == ACTION_REQUEST_CLAUSE_START ||
+         action == ACTION_ASSIGNMENT_TEST;
+}
+
+class Compiler {
+ public:
+  Compiler(const ProgramSource& source, std::ostream& out) : source_(source), out_(out) {}
+
+  void compile() {
+    find_targets();
+    if (source_.machine == Machine::scan) {
+      open_scan_function();
+    } else {
+      open_statement_function();
+    }
+    emit_dispatch();
+    const int count = row_count();
+    for (int r = 0; r < count; ++r) emit_row(r);
+    out_ << "  " << row_label(count) << ":\n";
+    if (source_.machine == Machine::scan) out_ << "    scan.scan_row = " << count << ";\n";
+    out_ << "    return 1;\n}\n\n";
+  }
+
+ private:
+  int row_count() const { return static_cast<int>(source_.table.size()); }
+  const ProductionRow& row(int r) const { return source_.table[static_cast<std::size_t>(r)]; }
+
+  // Where a failed match at `r` goes on, by the top code; -1 for no switch.
+  int skip_target(int r, int code) const { return source_.index[r][code]; }
+  bool has_switch(int r) const {
+    for (int code = 0; code < kTokenCodeCount; ++code) {
+      if (skip_target(r, code) - r >= kWorthwhileSkip) return true;
+    }
+    return false;
+  }
+
+  // The labels some jump uses; -Wunused-label forbids the others.
+  void find_targets() {
+    const int count = row_count();
+    for (int r = 0; r < count; ++r) {
+      if (!has_switch(r)) continue;
+      for (int code = 0; code < kTokenCodeCount; ++code) {
+        const int target = skip_target(r, code);
+        if (target != r && target < count) bodies_used_.insert(target);
+      }
+    }
+  }
+
+  void open_scan_function() {
+    out_ << "int16_t " << source_.function << "(Run& run, int16_t r) {\n"
+         << "  ScanMachine& scan = run.scan;\n"
+         << "  ScanStack& s = scan.scan_stack;\n"
+         << "  TokenCode* const c = s.codes;\n"
+         << "  const StackRef stack = StackRef::of(s);\n"
+         << "  auto& calls = scan.subroutine_stack;\n";
+  }
+
+  void open_statement_function() {
+    out_ << "int " << source_.function << "(Run& run) {\n"
+         << "  StatementMachine& machine = run.statement;\n"
+         << "  SyntaxStack& s = machine.syntax_stack;\n"
+         << "  TokenCode* const c = s.codes;\n"
+         << "  const StackRef stack = StackRef::of(s);\n"
+         << "  auto& calls = machine.subroutine_stack;\n"
+         << "  if (!machine.running) return 0;\n"
+         << "  int16_t r = machine.current_row;\n";
+  }
+
+  // Entered at the start and after a return, where the row is known only
+  // at run time; a row outside the program stops the machine.
+  void emit_dispatch() {
+    out_ << "dispatch:\n  switch (r) {\n";
+    for (int r = 0; r < row_count(); ++r) {
+      out_ << "    case " << r << ": goto " << row_label(r) << ";\n";
+    }
+    out_ << "    case " << row_count() << ": goto " << row_label(row_count()) << ";\n";
+    out_ << "    default:\n";
+    if (source_.machine == Machine::scan) out_ << "      scan.scan_row = r;\n";
+    out_ << "      return 1;\n  }\n";
+  }
+
+  void emit_skip_switch(int r) {
+    out_ << "    if (s.top >= 0) {\n      switch (static_cast<int>(c[s.top])) {\n";
+    for (int code = 0; code < kTokenCodeCount; ++code) {
+      const int target = skip_target(r, code);
+      if (target == r) continue;
+      out_ << "        case " << case_value(kFirstTokenCode + code) << ": goto "
+           << (target < row_count() ? body_label(target) : row_label(target)) << ";\n";
+    }
+    out_ << "        default: break;\n      }\n    }\n";
+  }
+
+  void emit_row(int r) {
+    const ProductionRow& current = row(r);
+    out_ << "  " << row_label(r) << ":\n";
+    if (has_switch(r)) emit_skip_switch(r);
+    if (bodies_used_.count(r) != 0) out_ << "  " << body_label(r) << ":\n";
+    out_ << "  {\n";
+    if (source_.machine == Machine::scan) {
+      emit_scan_row(r, current);
+    } else {
+      emit_statement_row(r, current);
+    }
+    out_ << "  }\n";
+  }
+
+  void emit_match(int r, const Pattern& pattern) {
+    out_ << "    const int top = s.top;\n"
+         << "    if (!(" << match_condition(pattern) << ")) goto " << row_label(r + 1) << ";\n";
+  }
+
+  std::string row_ref(int r) const {
+    return std::string(source_.rows) + "[" + std::to_string(r) + "]";
+  }
+
+  void emit_scan_row(int r, const ProductionRow& current) {
+    const int16_t action = current.action;
+    if (decided_by_predicate(action)) {
+      out_ << "    if (!scan_predicate_holds(run, " << action << ")) goto " << row_label(r + 1)
+           << ";\n";
+    } else {
+      emit_match(r, current.pattern);
+    }
+    out_ << "    scan_row_matched(run, " << r << ", " << action << ");\n";
+    if (action >= ACTION_FIRST_MESSAGE) {
+      out_ << "    return stop_scan_with_message(run, " << action << ");\n";
+      return;
+    }
+    if (current.replacement.count >= 0) {
+      out_ << "    if (!replacement_done(run, replace_in_place(" << row_ref(r)
+           << ", stack, scan.wildcard_queue, scan.symbol_queue), " << r << ")) return 1;\n";
+    }
+    if (!emit_scan_action(action)) return;
+    emit_next(r, current.next, "scan_subroutine_limit");
+  }
+
+  // False when the action ends the request, so that no next row follows.
+  bool emit_scan_action(int16_t action) {
+    switch (action) {
+      case 0:
+      case SA_IF_KEYWORD_BELOW_TOP:
+      case SA_IF_CLAUSE_START:
+      case SA_IF_KEYWORD_AT_BOTTOM:
+        return true;
+      case SA_PULL:
+        out_ << "    if (!scan_pull(run)) return 1;\n";
+        return true;
+      case SA_DELIVER:
+        out_ << "    scan.scan_running = 0;\n"
+             << "    if (!scan_deliver(run)) return 1;\n"
+             << "    return scan.scan_error;\n";
+        return false;
+      case SA_NO_DELIVERY:
+        out_ << "    scan.scan_running = 0;\n    return scan.scan_error;\n";
+        return false;
+      default:
+        out_ << "    if (!run_scan_action(run, " << action << ")) return 1;\n"
+             << "    if (!scan.scan_running) return scan.scan_error;\n";
+        return true;
+    }
+  }
+
+  void emit_statement_row(int r, const ProductionRow& current) {
+    const int16_t action = current.action;
+    emit_match(r, current.pattern);
+    const bool runs_routine =
+        action != 0 && action < ACTION_FIRST_MESSAGE && !is_request(action);
+    const bool needs_queues = runs_routine && current.plan.takes_entries;
+    if (needs_queues) {
+      out_ << "    save_matched(" << row_ref(r)
+           << ".pattern, stack, machine.wildcard_queue, machine.symbol_queue);\n";
+    }
+    if (action >= ACTION_FIRST_MESSAGE) {
+      out_ << "    stop_statements_with_message(run, " << action << ");\n    return 0;\n";
+      return;
+    }
+    if (runs_routine) {
+      out_ << "    run_action(run, " << action << ");\n"
+           << "    if (!machine.running) return 0;\n";
+    }
+    if (current.replacement.count >= 0) {
+      out_ << "    if (!replacement_done(run, "
+           << (needs_queues ? "replace_matched(" : "replace_in_place(") << row_ref(r)
+           << ", stack, machine.wildcard_queue, machine.symbol_queue), " << r
+           << ")) return 1;\n";
+    }
+    if (is_request(action)) {
+      if (action != ACTION_ASSIGNMENT_TEST) {
+        out_ << "    machine.clause_start = " << (action == ACTION_REQUEST_CLAUSE_START ? 1 : 0)
+             << ";\n";
+      }
+      out_ << "    if (!token_requested(run, " << (action == ACTION_ASSIGNMENT_TEST ? 2 : 1)
+           << ")) return 1;\n";
+    }
+    emit_next(r, current.next, "subroutine_stack_limit");
+  }
+
+  void emit_next(int r, int16_t next, const char* call_limit) {
+    if (next == kNextFall) {
+      out_ << "    goto " << row_label(r + 1) << ";\n";
+    } else if (next == kNextReturn) {
+      out_ << "    if (calls.top < 0) return returned_with_no_caller(run);\n"
+           << "    r = static_cast<int16_t>(calls.rows[calls.top--] + 1);\n"
+           << "    goto dispatch;\n";
+    } else if (next >= 0) {
+      out_ << "    goto " << row_label(next) << ";\n";
+    } else {
+      out_ << "    if (calls.top >= " << call_limit << ") return called_too_deep(run);\n"
+           << "    calls.rows[++calls.top] = " << r << ";\n"
+           << "    goto " << row_label(-next) << ";\n";
+    }
+  }
+
+  const ProgramSource& source_;
+  std::ostream& out_;
+  std::set<int> bodies_used_;
+};
+
+constexpr const char* kPrologue =
+    "// Generated by engine/generate/compile_programs.cpp from the production\n"
+    "// programs; do not edit.\n"
+    "#include \"dialects/modern_programs.h\"\n"
+    "#include \"engine/compiled_programs.h\"\n"
+    "#include \"engine/compiled_steps.h\"\n"
+    "#include \"grammar/scan_program_rows.h\"\n"
+    "#include \"grammar/statement_program_rows.h\"\n\n"
+    "namespace talpo {\n\n";
+
+}  // namespace
+}  // namespace talpo
+
+int main(int argc, char** argv) {
+  using namespace talpo;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: compile_programs OUTPUT.cpp\n");
+    return 2;
+  }
+  const ProgramSource sources[] = {
+      {Machine::scan, "compiled_classic_scan_request", "scan_program_rows", scan_program_rows,
+       kClassicScanIndex.first_candidate},
+      {Machine::statement, "compiled_classic_statement_machine", "statement_program_rows",
+       statement_program_rows, kClassicStatementIndex.first_candidate},
+      {Machine::scan, "compiled_modern_scan_request", "modern::kScan.rows", modern::kScan.rows,
+       kModernScanIndex.first_candidate},
+      {Machine::statement, "compiled_modern_statement_machine", "modern::kStatement.rows",
+       modern::kStatement.rows, kModernStatementIndex.first_candidate},
+  };
+  std::ostringstream code;
+  code << kPrologue;
+  for (const ProgramSource& source : sources) Compiler(source, code).compile();
+  code << "}  // namespace talpo\n";
+  std::ofstream out(argv[1], std::ios::binary);
+  out << code.str();
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "compile_programs: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
