@@ -1,16 +1,16 @@
-// The fast engine's part of a run: which engine the run uses and the step
-// caches of both machines.  Filled while a check runs; nothing allocated.
+// Which engine a run uses.  The reference walks the rows one by one as the
+// tables read; the fast engine runs the same programs compiled into C++
+// (engine/compiled_programs.h).
 #pragma once
 
-#include "engine/fast_statement_machine.h"
-#include "engine/step_cache.h"
+#include <cstdint>
 
 namespace talpo {
 
+enum class Engine : int8_t { reference, fast };
+
 struct FastEngine {
   Engine choice = Engine::fast;
-  StatementStepCache statement_steps;            // whole steps between two token requests
-  const ProductionRow* steps_program = nullptr;  // the statement program the steps are of
 };
 
 }  // namespace talpo

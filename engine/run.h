@@ -41,7 +41,7 @@ struct Run {
   LexemeScanner lexer;
   ActionState actions;
   Finding finding;  // what stopped the check, for callers that want a value
-  FastEngine fast;  // the engine chosen and its step caches
+  FastEngine fast;  // the engine chosen
 };
 
 // Makes a used run ready for the next check: every machine back to its

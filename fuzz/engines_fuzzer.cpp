@@ -1,6 +1,6 @@
 // Fuzz target: the fast engine against the reference on the same bytes, in
-// process; any difference in output, tones or exit status, or in any field
-// of the library's result, aborts.  Built
+// process and in every dialect; any difference in output, tones or exit
+// status, or in any field of the library's result, aborts.  Built
 // twice, like check_fuzzer: as is, and behind a valid first line.
 #include <sys/mman.h>
 #include <talpo/check.h>
@@ -50,12 +50,17 @@ struct Outcome {
   int status;
 };
 
-Outcome check_with(talpo::Engine engine, const std::string& name) {
+constexpr const talpo::DialectTables* kDialects[] = {&talpo::classic_dialect,
+                                                    &talpo::modern_dialect};
+
+Outcome check_with(talpo::Engine engine, const talpo::DialectTables& dialect,
+                   const std::string& name) {
   talpo::BufferConsole console;
   talpo::RecordingSpeaker speaker;
   auto run = std::make_unique<talpo::Run>(console, speaker);
   run->source_name = name.c_str();
   run->fast.choice = engine;
+  run->dialect = &dialect;
   const int status = talpo::run_check(*run);
   return {console.text, speaker.log, status};
 }
@@ -71,11 +76,26 @@ bool same_result(const talpo::CheckResult& a, const talpo::CheckResult& b) {
 }
 
 // Quiet runs kept from input to input, as a Checker keeps its run.
-talpo::Run& quiet_run(talpo::Engine engine) {
+talpo::Run& quiet_run(talpo::Engine engine, const talpo::DialectTables& dialect) {
   static talpo::Run* runs[2] = {new talpo::Run(), new talpo::Run()};
   talpo::Run& run = *runs[engine == talpo::Engine::fast ? 1 : 0];
   run.fast.choice = engine;
+  run.dialect = &dialect;
   return run;
+}
+
+// Both engines in one dialect: the classic command's whole output, then
+// the library's result.
+bool engines_agree(const talpo::DialectTables& dialect, const std::string& name) {
+  const Outcome reference = check_with(talpo::Engine::reference, dialect, name);
+  const Outcome fast = check_with(talpo::Engine::fast, dialect, name);
+  if (fast.status != reference.status || fast.tones != reference.tones ||
+      fast.out != reference.out) {
+    return false;
+  }
+  const char* path = name.c_str();
+  return same_result(talpo::check_file_on(quiet_run(talpo::Engine::fast, dialect), path),
+                     talpo::check_file_on(quiet_run(talpo::Engine::reference, dialect), path));
 }
 
 }  // namespace
@@ -87,16 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   write_all(file.fd, kPrefix, sizeof kPrefix - 1, 0);
   write_all(file.fd, data, size, static_cast<off_t>(sizeof kPrefix - 1));
 
-  const Outcome reference = check_with(talpo::Engine::reference, file.name);
-  const Outcome fast = check_with(talpo::Engine::fast, file.name);
-  if (fast.status != reference.status || fast.tones != reference.tones ||
-      fast.out != reference.out) {
-    std::abort();
-  }
-  const char* path = file.name.c_str();
-  if (!same_result(talpo::check_file_on(quiet_run(talpo::Engine::fast), path),
-                   talpo::check_file_on(quiet_run(talpo::Engine::reference), path))) {
-    std::abort();
+  for (const talpo::DialectTables* dialect : kDialects) {
+    if (!engines_agree(*dialect, file.name)) std::abort();
   }
   return 0;
 }

@@ -1,7 +1,7 @@
 // The fast engine against the reference: both check the same sources (the
 // end-to-end cases, the examples, the shared corpus when present, and
-// mutations of all of them) and must give the same output, tones and exit
-// status from the classic command, and the same finding from the library.
+// mutations of all of them) in every dialect, and must give the same output,
+// tones and exit status, and the same finding from the library.
 #include <gtest/gtest.h>
 #include <talpo/check.h>
 
@@ -32,21 +32,19 @@ struct Outcome {
   std::string out;
   std::vector<std::string> tones;
   int status;
-  int steps_cached;  // filled slots of the statement step cache
 };
 
-Outcome check_with(Engine engine, const std::string& path) {
+constexpr const DialectTables* kDialects[] = {&classic_dialect, &modern_dialect};
+
+Outcome check_with(Engine engine, const DialectTables& dialect, const std::string& path) {
   BufferConsole console;
   RecordingSpeaker speaker;
   auto run = std::make_unique<Run>(console, speaker);
   run->source_name = path.c_str();
   run->fast.choice = engine;
-  Outcome outcome{"", {}, run_check(*run), 0};
-  outcome.out = console.text;
-  outcome.tones = speaker.log;
-  for (const StepSlot& slot : run->fast.statement_steps.slots)
-    outcome.steps_cached += slot.key.valid;
-  return outcome;
+  run->dialect = &dialect;
+  const int status = run_check(*run);
+  return {console.text, speaker.log, status};
 }
 
 // Every field of the library's result.
@@ -113,16 +111,20 @@ class EngineComparison {
       std::ofstream file(path_, std::ios::binary | std::ios::trunc);
       file.write(source.data(), static_cast<std::streamsize>(source.size()));
     }
-    const Outcome reference = check_with(Engine::reference, path_);
-    const Outcome fast = check_with(Engine::fast, path_);
-    EXPECT_EQ(fast.status, reference.status);
-    EXPECT_EQ(fast.tones, reference.tones);
-    EXPECT_EQ(fast.out, reference.out);
-    steps_cached_ += fast.steps_cached;
-    // One quiet run per engine for all sources, as a Checker keeps it: the
-    // steps cached by one check serve the next.
-    expect_same_result(check_file_on(*fast_run_, path_.c_str()),
-                       check_file_on(*reference_run_, path_.c_str()));
+    for (const DialectTables* dialect : kDialects) {
+      SCOPED_TRACE(dialect->name);
+      const Outcome reference = check_with(Engine::reference, *dialect, path_);
+      const Outcome fast = check_with(Engine::fast, *dialect, path_);
+      EXPECT_EQ(fast.status, reference.status);
+      EXPECT_EQ(fast.tones, reference.tones);
+      EXPECT_EQ(fast.out, reference.out);
+      // One quiet run per engine for all sources, as a Checker keeps it:
+      // nothing one check leaves may change the next.
+      fast_run_->dialect = dialect;
+      reference_run_->dialect = dialect;
+      expect_same_result(check_file_on(*fast_run_, path_.c_str()),
+                         check_file_on(*reference_run_, path_.c_str()));
+    }
   }
 
   // Each file as it is and in `mutants` mutated forms.
@@ -137,11 +139,9 @@ class EngineComparison {
     }
   }
 
-  int steps_cached() const { return steps_cached_; }
 
  private:
   std::string path_;
-  int steps_cached_ = 0;
   std::unique_ptr<Run> reference_run_ = std::make_unique<Run>();
   std::unique_ptr<Run> fast_run_ = std::make_unique<Run>();
 };
@@ -151,7 +151,6 @@ TEST(FastEngine, SameResultsOnEndToEndCasesAndMutations) {
   const auto files = rexx_files(TALPO_SOURCE_DIR "/tests/e2e/cases");
   ASSERT_FALSE(files.empty());
   comparison.compare_files(files, 8);
-  EXPECT_GT(comparison.steps_cached(), 0) << "the fast engine never replayed anything";
 }
 
 TEST(FastEngine, SameResultsOnExamplesAndMutations) {
