@@ -46,6 +46,28 @@ inline bool token_requested(Run& run, int16_t mode) {
   return scan_token(run, mode) == 0;
 }
 
+// The replacement's entries, written into their slots.
+template <int N>
+inline void move_entry(EntryStack<N>& stack, int from, int to) {
+  stack.codes[to] = stack.codes[from];
+  copy_text(stack.texts[to], stack.texts[from]);
+  stack.places[to] = stack.places[from];
+}
+
+template <int N>
+inline void set_new_entry(EntryStack<N>& stack, int at, TokenCode code, const TokenPlace& place) {
+  stack.codes[at] = code;
+  stack.texts[at][0] = ' ';
+  stack.texts[at][1] = '\0';
+  stack.places[at] = place;
+}
+
+// A replacement that would push past the stack's last entry.
+inline int16_t no_room(Run& run, int16_t row) {
+  (void)replacement_done(run, ReplaceResult::overflow, row);
+  return 1;
+}
+
 inline int16_t returned_with_no_caller(Run& run) {
   (void)report_next_row_failure(run, NextResult::underflow);
   return 1;

@@ -130,7 +130,7 @@ class Compiler {
          << "  ScanMachine& scan = run.scan;\n"
          << "  ScanStack& s = scan.scan_stack;\n"
          << "  TokenCode* const c = s.codes;\n"
-         << "  const StackRef stack = StackRef::of(s);\n"
+         << "  [[maybe_unused]] const StackRef stack = StackRef::of(s);\n"
          << "  auto& calls = scan.subroutine_stack;\n";
   }
 
@@ -139,7 +139,7 @@ class Compiler {
          << "  StatementMachine& machine = run.statement;\n"
          << "  SyntaxStack& s = machine.syntax_stack;\n"
          << "  TokenCode* const c = s.codes;\n"
-         << "  const StackRef stack = StackRef::of(s);\n"
+         << "  [[maybe_unused]] const StackRef stack = StackRef::of(s);\n"
          << "  auto& calls = machine.subroutine_stack;\n"
          << "  if (!machine.running) return 0;\n"
          << "  int16_t r = machine.current_row;\n";
@@ -205,10 +205,7 @@ class Compiler {
       out_ << "    return stop_scan_with_message(run, " << action << ");\n";
       return;
     }
-    if (current.replacement.count >= 0) {
-      out_ << "    if (!replacement_done(run, replace_in_place(" << row_ref(r)
-           << ", stack, scan.wildcard_queue, scan.symbol_queue), " << r << ")) return 1;\n";
-    }
+    if (current.replacement.count >= 0) emit_replacement_in_place(r, current, "scan");
     if (!emit_scan_action(action)) return;
     emit_next(r, current.next, "scan_subroutine_limit");
   }
@@ -258,10 +255,13 @@ class Compiler {
            << "    if (!machine.running) return 0;\n";
     }
     if (current.replacement.count >= 0) {
-      out_ << "    if (!replacement_done(run, "
-           << (needs_queues ? "replace_matched(" : "replace_in_place(") << row_ref(r)
-           << ", stack, machine.wildcard_queue, machine.symbol_queue), " << r
-           << ")) return 1;\n";
+      if (needs_queues) {
+        out_ << "    if (!replacement_done(run, replace_matched(" << row_ref(r)
+             << ", stack, machine.wildcard_queue, machine.symbol_queue), " << r
+             << ")) return 1;\n";
+      } else {
+        emit_replacement_in_place(r, current, "machine");
+      }
     }
     if (is_request(action)) {
       if (action != ACTION_ASSIGNMENT_TEST) {
@@ -272,6 +272,41 @@ class Compiler {
            << ")) return 1;\n";
     }
     emit_next(r, current.next, "subroutine_stack_limit");
+  }
+
+  // replace_in_place with the row's plan worked out here: each pushed entry
+  // is written straight into its slot, in the same order, and the stack's
+  // room is tested only when the row pushes more entries than it matched.
+  void emit_replacement_in_place(int r, const ProductionRow& current, const char* machine) {
+    const ReplacementPlan& plan = current.plan;
+    if (!plan.direct) {
+      out_ << "    if (!replacement_done(run, replace_in_place(" << row_ref(r) << ", stack, "
+           << machine << ".wildcard_queue, " << machine << ".symbol_queue), " << r
+           << ")) return 1;\n";
+      return;
+    }
+    const int count = current.pattern.count;
+    out_ << "    {\n      const int base = s.top - " << count - 1 << ";\n";
+    if (plan.pushes > count) {
+      out_ << "      if (s.top + " << plan.pushes - count << " >= s.capacity) return no_room(run, "
+           << r << ");\n";
+    }
+    if (plan.later_new_entries) out_ << "      const TokenPlace later = s.places[s.top];\n";
+    int pushed = 0;
+    for (int i = 0; i < current.replacement.count; ++i) {
+      const int8_t source = plan.source[i];
+      if (source == ReplacementPlan::kDropped) continue;
+      if (source == ReplacementPlan::kNewEntry) {
+        out_ << "      set_new_entry(s, base + " << pushed << ", "
+             << code_name(current.replacement.codes[i]) << ", "
+             << (i == 0 ? "s.places[base]" : "later") << ");\n";
+      } else if (source != pushed) {
+        out_ << "      move_entry(s, base + " << static_cast<int>(source) << ", base + " << pushed
+             << ");\n";
+      }
+      ++pushed;
+    }
+    out_ << "      s.top = static_cast<int16_t>(base + " << pushed - 1 << ");\n    }\n";
   }
 
   void emit_next(int r, int16_t next, const char* call_limit) {
