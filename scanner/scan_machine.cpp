@@ -2,6 +2,9 @@
 // replacement, scan action, next row; and the progress display.
 #include "scanner/scan_machine.h"
 
+#include <charconv>
+#include <cstddef>
+
 #include "engine/action_codes.h"
 #include "engine/row_failures.h"
 #include "engine/run.h"
@@ -27,9 +30,12 @@ int16_t fetch_lexeme(Run& run, int16_t mode) {
   return get_lexeme(run, mode);
 }
 
+// "\r" and the line number in one write: this runs for every line.
 void show_line(Run& run) {
   if (!run.show_progress) return;
-  print_formatted(run.console, "\r%d", FormatArg{run.scan.line_number});
+  char text[24] = {'\r'};
+  const char* end = std::to_chars(text + 1, text + sizeof text, run.scan.line_number).ptr;
+  run.console.write(text, static_cast<std::size_t>(end - text));
 }
 
 // The lexeme scanner pushes without looking at the capacity, so the test
