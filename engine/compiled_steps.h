@@ -37,13 +37,24 @@ inline void stop_statements_with_message(Run& run, int16_t message) {
   sound_error_tone(run);
 }
 
-// A token request of the statement program; false when the run must stop.
+// A token request of the statement program, straight to the same
+// dialect's compiled scan program (what scan_token does in the fast
+// engine); false when the run must stop.
+template <int16_t (*ScanRequest)(Run&, int16_t)>
 inline bool token_requested(Run& run, int16_t mode) {
   if (run.statement.syntax_stack.top >= syntax_stack_limit) {
     report_message(run, 4);
     return false;
   }
-  return scan_token(run, mode) == 0;
+  ScanMachine& scan = run.scan;
+  if (scan.progress_pending) {
+    scan.progress_pending = 0;
+    show_scan_progress(run);
+  }
+  scan.subroutine_stack.top = -1;
+  scan.scan_running = 1;
+  const int16_t start = mode == 2 ? kAssignmentTestRow : first_scan_row(scan.Gsynk());
+  return ScanRequest(run, start) == 0;
 }
 
 // The replacement's entries, written into their slots.

@@ -20,9 +20,6 @@ namespace talpo {
 
 namespace {
 
-constexpr int16_t kAssignmentTestRow = 5;  // where a mode-2 request starts
-constexpr int16_t kLastEntryRow = 4;       // mode-1 requests start at row Gsynk, up to this
-constexpr int16_t kTooDeepRow = 3;         // the first row that reports a stack left too deep
 
 int16_t fetch_lexeme(Run& run, int16_t mode) {
   const LexemeSource& source = run.scan.lexeme_source;
@@ -163,11 +160,6 @@ int16_t open_scan(Run& run) {
   return 0;
 }
 
-// Rows 0 to 2 take the look-ahead left by the previous request; a deeper
-// stack is reported by rows 3 and 4, also when it is deeper still.
-int16_t first_row(int16_t gsynk) {
-  return gsynk <= kLastEntryRow ? gsynk : kTooDeepRow;
-}
 
 }  // namespace
 
@@ -228,9 +220,9 @@ int16_t scan_token(Run& run, int16_t mode) {
       return open_scan(run);
     case 1:
       if (run.fast.choice == Engine::fast)
-        return run_fast_scan_request(run, first_row(run.scan.Gsynk()));
+        return run_fast_scan_request(run, first_scan_row(run.scan.Gsynk()));
       return run_scan_request(run, run.dialect->scan_program, run.dialect->scan_row_count,
-                              first_row(run.scan.Gsynk()), run.dialect->scan_index);
+                              first_scan_row(run.scan.Gsynk()), run.dialect->scan_index);
     case 2:
       if (run.fast.choice == Engine::fast) return run_fast_scan_request(run, kAssignmentTestRow);
       return run_scan_request(run, run.dialect->scan_program, run.dialect->scan_row_count,

@@ -49,6 +49,17 @@ struct ScanMachine {
   }
 };
 
+constexpr int16_t kAssignmentTestRow = 5;  // where a mode-2 request starts
+constexpr int16_t kLastEntryRow = 4;       // mode-1 requests start at row Gsynk, up to this
+constexpr int16_t kTooDeepRow = 3;         // the first row that reports a stack left too deep
+
+// Where a mode-1 request starts: rows 0 to 2 take the look-ahead left by the
+// previous request; a deeper stack is reported by rows 3 and 4, also when it
+// is deeper still.
+constexpr int16_t first_scan_row(int16_t gsynk) {
+  return gsynk <= kLastEntryRow ? gsynk : kTooDeepRow;
+}
+
 // Mode 0 opens the source, 1 delivers the next token, 2 is the assignment
 // test after DO; 0 to go on, 1 to stop.
 [[nodiscard]] int16_t scan_token(Run& run, int16_t mode);

@@ -29,6 +29,7 @@ struct ProgramSource {
   Machine machine;
   const char* function;  // the emitted function's name
   const char* rows;      // how the emitted code names the rows
+  const char* scan;      // a statement program's token requests go to this function
   std::span<const ProductionRow> table;
   const RowIndexLine* index;
 };
@@ -268,7 +269,8 @@ class Compiler {
         out_ << "    machine.clause_start = " << (action == ACTION_REQUEST_CLAUSE_START ? 1 : 0)
              << ";\n";
       }
-      out_ << "    if (!token_requested(run, " << (action == ACTION_ASSIGNMENT_TEST ? 2 : 1)
+      out_ << "    if (!token_requested<" << source_.scan << ">(run, "
+           << (action == ACTION_ASSIGNMENT_TEST ? 2 : 1)
            << ")) return 1;\n";
     }
     emit_next(r, current.next, "subroutine_stack_limit");
@@ -350,14 +352,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   const ProgramSource sources[] = {
-      {Machine::scan, "compiled_classic_scan_request", "scan_program_rows", scan_program_rows,
+      {Machine::scan, "compiled_classic_scan_request", "scan_program_rows", "", scan_program_rows,
        kClassicScanIndex.first_candidate},
       {Machine::statement, "compiled_classic_statement_machine", "statement_program_rows",
-       statement_program_rows, kClassicStatementIndex.first_candidate},
-      {Machine::scan, "compiled_modern_scan_request", "modern::kScan.rows", modern::kScan.rows,
+       "compiled_classic_scan_request", statement_program_rows,
+       kClassicStatementIndex.first_candidate},
+      {Machine::scan, "compiled_modern_scan_request", "modern::kScan.rows", "", modern::kScan.rows,
        kModernScanIndex.first_candidate},
       {Machine::statement, "compiled_modern_statement_machine", "modern::kStatement.rows",
-       modern::kStatement.rows, kModernStatementIndex.first_candidate},
+       "compiled_modern_scan_request", modern::kStatement.rows,
+       kModernStatementIndex.first_candidate},
   };
   std::ostringstream code;
   code << kPrologue;
