@@ -7,17 +7,36 @@ namespace talpo {
 
 namespace {
 
-char fold_letter(char c, LetterCase to) {
+constexpr char fold_letter(char c, LetterCase to) {
   if (to == LetterCase::upper) return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// Every byte folded, by fold_letter: one load per character instead of
+// two comparisons.
+struct FoldTable {
+  char to[256];
+};
+
+constexpr FoldTable make_fold_table(LetterCase to) {
+  FoldTable table{};
+  for (int byte = 0; byte < 256; ++byte) table.to[byte] = fold_letter(static_cast<char>(byte), to);
+  return table;
+}
+
+constexpr FoldTable kToUpper = make_fold_table(LetterCase::upper);
+constexpr FoldTable kToLower = make_fold_table(LetterCase::lower);
+
 }  // namespace
 
-void fold_copy(char (&work_text)[kTextSize], const char* text, LetterCase to) {
+int fold_copy(char (&work_text)[kTextSize], const char* text, LetterCase to) {
+  const FoldTable& table = to == LetterCase::upper ? kToUpper : kToLower;
   int i = 0;
-  for (; i < kMaxTextLength && text[i] != '\0'; ++i) work_text[i] = fold_letter(text[i], to);
+  for (; i < kMaxTextLength && text[i] != '\0'; ++i) {
+    work_text[i] = table.to[static_cast<unsigned char>(text[i])];
+  }
   work_text[i] = '\0';
+  return i;
 }
 
 bool same_name(const char* a, const char* b) {
@@ -29,7 +48,8 @@ bool same_name(const char* a, const char* b) {
 
 const WordCode* find_word(std::span<const WordCode> words, const char* folded) {
   for (const WordCode& word : words) {
-    if (std::strcmp(folded, word.word) == 0) return &word;
+    // The first letter settles most comparisons without a call.
+    if (word.word[0] == folded[0] && std::strcmp(folded, word.word) == 0) return &word;
   }
   return nullptr;
 }

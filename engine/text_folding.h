@@ -13,8 +13,8 @@ namespace talpo {
 enum class LetterCase { lower, upper };
 
 // Copies at most 250 characters of `text` into `work_text`, folding the
-// letters of the other case to `to`.
-void fold_copy(char (&work_text)[kTextSize], const char* text, LetterCase to);
+// letters of the other case to `to`; returns the length copied.
+int fold_copy(char (&work_text)[kTextSize], const char* text, LetterCase to);
 
 // True when the two names are equal once ASCII letters are folded.
 bool same_name(const char* a, const char* b);

@@ -29,7 +29,18 @@ void consume(SourceReader& reader) {
 
 // The characters that continue a symbol in the run's dialect.
 bool is_symbol_char(const Run& run, int16_t ch) {
-  return static_cast<uint16_t>(ch) <= 255 && run.dialect->symbol_continues.has[ch];
+  return is_symbol_character(run.lexer.characters, ch);
+}
+
+// The character check, inline: it runs for the character after nearly
+// every lexeme.  False after 701; the program then ends at once.
+[[nodiscard]] bool check_valid(Run& run, int16_t ch) {
+  return is_valid_character(run.lexer.characters, ch) || reject_character(run, ch);
+}
+
+// Most lexemes are followed by no blank at all.
+[[nodiscard]] bool skip_any_blanks(Run& run) {
+  return !is_blank(current(run.reader)) || skip_blanks(run);
 }
 
 bool is_digit(int16_t ch) {
@@ -70,9 +81,9 @@ void place_at_lexeme(Run& run) {
 // Blanks and comments after a blank vanish, then the character that
 // follows is checked; false when either ended the program.
 [[nodiscard]] bool next_operator_char(Run& run, int16_t& ch) {
-  if (!skip_blanks(run)) return false;
+  if (!skip_any_blanks(run)) return false;
   ch = current(run.reader);
-  return check_character(run, ch);
+  return check_valid(run, ch);
 }
 
 // Consumes the current character into the text when it is `wanted`.
@@ -91,7 +102,7 @@ void mark_end(Run& run) {
 [[nodiscard]] bool finish_operator(Run& run, TokenCode code) {
   run.lexer.lexeme_code = code;
   mark_end(run);
-  return skip_blanks(run);
+  return skip_any_blanks(run);
 }
 
 [[nodiscard]] bool scan_line_end(Run& run) {
@@ -100,7 +111,7 @@ void mark_end(Run& run) {
   mark_end(run);
   lexer.last_line_end = {lexer.start_line, lexer.start_column, lexer.end_column};
   start_line(run.reader);
-  return skip_blanks(run);  // false: 501 shown, the program ends at once
+  return skip_any_blanks(run);  // false: 501 shown, the program ends at once
 }
 
 [[nodiscard]] bool scan_blank_run(Run& run) {
@@ -109,7 +120,7 @@ void mark_end(Run& run) {
   for (;;) {
     if (reader.lookahead_pos > 4) shift_lookahead(reader);
     int16_t ch = current(reader);
-    if (!is_blank(ch)) return check_character(run, ch);  // false: 701, the program ends at once
+    if (!is_blank(ch)) return check_valid(run, ch);  // false: 701, the program ends at once
     consume(reader);
   }
 }
@@ -124,6 +135,25 @@ bool is_suffix_letter(int16_t ch) {
   return false;
 }
 
+// Takes the string's characters up to a quote or a line end from the block
+// itself, as far as the text has room; the caller goes on from where this
+// stops, one character at a time.
+void take_plain_string_text(SourceReader& reader, LexemeScanner& lexer, int16_t quote) {
+  std::size_t at = current_in_block(reader);
+  if (at == kNotInBlock) return;
+  std::size_t end = block_scan_end(reader);
+  const auto room = static_cast<std::size_t>(kMaxTextLength - lexer.lexeme_length);
+  if (end > at + room) end = at + room;
+  const std::size_t start = at;
+  const unsigned char* block = reader.block;
+  char* text = lexer.lexeme_text + lexer.lexeme_length;
+  for (; at < end && block[at] != quote && block[at] != '\n'; ++at)
+    *text++ = static_cast<char>(block[at]);
+  if (at == start) return;
+  lexer.lexeme_length += static_cast<int>(at - start);
+  move_window_to(reader, at);
+}
+
 // The window is slid before every step, so slots 1 and 2 always hold the
 // characters after the current one.  The end of the data cuts a literal as
 // a line end does (a Ctrl-Z has already ended the data where it stood), and
@@ -134,6 +164,7 @@ bool is_suffix_letter(int16_t ch) {
   const int16_t* slot = reader.lookahead;
   for (;;) {
     shift_lookahead(reader);
+    take_plain_string_text(reader, lexer, quote);
     int16_t ch = slot[0];
     if (ch == quote) {
       if (slot[1] == quote) {
@@ -213,7 +244,7 @@ bool starts_exponent(int16_t ch) {
     if (is_digit(ch)) {
       store_number_char(lexer, ch);
       reader.lookahead_pos = 1;
-    } else if (!check_character(run, ch)) {
+    } else if (!check_valid(run, ch)) {
       return false;  // 701: the program ends at once
     } else if (ch == '.') {
       store_number_char(lexer, ch);
@@ -269,7 +300,7 @@ TokenCode constant_symbol_code(const char* text, int length) {
                       lexer.lexeme_length > 1 &&
                       (lexer.lexeme_text[lexer.lexeme_length - 1] | 0x20) == 'e';
     if (!is_symbol_char(run, ch) && !sign) {
-      if (!check_character(run, ch)) return false;  // 701: the program ends at once
+      if (!check_valid(run, ch)) return false;  // 701: the program ends at once
       break;
     }
     if (ch == '.') ++periods;
@@ -298,7 +329,7 @@ TokenCode constant_symbol_code(const char* text, int length) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   int16_t ch = current(reader);
-  if (!check_character(run, ch)) return false;  // 701: the program ends at once
+  if (!check_valid(run, ch)) return false;  // 701: the program ends at once
   if (run.dialect->constant_symbols) return scan_constant_symbol(run, '.');
   store(lexer, '.');
   if (!is_digit(ch)) {
@@ -326,15 +357,35 @@ TokenCode constant_symbol_code(const char* text, int length) {
   return false;
 }
 
+// Takes the symbol's characters from the block itself, as far as the text
+// has room; the caller goes on from where this stops, one at a time.
+void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
+  std::size_t at = current_in_block(reader);
+  if (at == kNotInBlock) return;
+  std::size_t end = block_scan_end(reader);
+  const auto room = static_cast<std::size_t>(kMaxTextLength - lexer.lexeme_length);
+  if (end > at + room) end = at + room;
+  const std::size_t start = at;
+  const unsigned char* block = reader.block;
+  char* text = lexer.lexeme_text + lexer.lexeme_length;
+  for (; at < end && is_symbol_character(lexer.characters, block[at]); ++at) {
+    *text++ = static_cast<char>(block[at]);
+  }
+  if (at == start) return;
+  lexer.lexeme_length += static_cast<int>(at - start);
+  move_window_to(reader, at);
+}
+
 [[nodiscard]] bool scan_symbol(Run& run, int16_t first) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   store(lexer, first);
+  take_symbol_text(reader, lexer);
   for (;;) {
     if (reader.lookahead_pos > 3) shift_lookahead(reader);
     int16_t ch = current(reader);
     if (!is_symbol_char(run, ch)) {
-      if (!check_character(run, ch)) return false;  // 701: the program ends at once
+      if (!check_valid(run, ch)) return false;  // 701: the program ends at once
       break;
     }
     if (!store_text_char(run, ch)) return name_too_long(run);
@@ -488,48 +539,9 @@ void place_lexeme(const SourceReader& reader, const LexemeScanner& lexer, TokenP
       lexer.end_column != 0 ? lexer.end_column : column_at(reader, reader.lookahead_pos);
 }
 
-// What the first character of a lexeme makes of it.
-enum CharacterClass : uint8_t {
-  kInvalid,  // ends the program (701)
-  kLineEnd,
-  kBlank,
-  kQuote,
-  kDigit,
-  kPeriod,  // a number or TK_PERIOD
-  kSlash,   // a comment or a division operator
-  kOperator,
-  kSymbolStart,  // letters, "!", "?", "_", tilde and whatever the dialect makes valid
-  kFileEnd,
-};
-
-struct ClassTable {
-  CharacterClass of[257];  // indexed by the character value + 1, so -1 has a place
-};
-
-constexpr ClassTable make_class_table() {
-  ClassTable table{};
-  table.of[0] = kFileEnd;
-  for (int ch = 0; ch < 256; ++ch)
-    table.of[ch + 1] = kSymbolStart;  // unless the dialect rejects it
-  table.of['\n' + 1] = kLineEnd;
-  table.of[' ' + 1] = kBlank;
-  table.of['\t' + 1] = kBlank;
-  table.of['"' + 1] = kQuote;
-  table.of['\'' + 1] = kQuote;
-  for (int ch = '0'; ch <= '9'; ++ch) table.of[ch + 1] = kDigit;
-  table.of['.' + 1] = kPeriod;
-  table.of['/' + 1] = kSlash;
-  for (const char* op = "%&()*+,-:;<=>\\^|"; *op != '\0'; ++op) table.of[*op + 1] = kOperator;
-  return table;
-}
-
-constexpr ClassTable kClasses = make_class_table();
-
 // One table look-up both checks the first character and chooses the class.
 [[nodiscard]] bool scan_lexeme(Run& run, int16_t ch) {
-  CharacterClass lexeme_class = kClasses.of[ch + 1];
-  if (lexeme_class == kSymbolStart && !run.dialect->valid.has[ch]) lexeme_class = kInvalid;
-  switch (lexeme_class) {
+  switch (run.lexer.characters.lexeme_class[ch + 1]) {
     case kInvalid:
       run.reader.lookahead_pos = 0;      // the rejected character is the current one
       return reject_character(run, ch);  // 701: the program ends at once
@@ -589,6 +601,7 @@ constexpr ClassTable kClasses = make_class_table();
 int16_t get_lexeme(Run& run, int16_t mode) {
   switch (mode) {
     case 0:
+      derive_character_table(run.lexer.characters, *run.dialect);
       return open_source(run);
     case 1:
       return next_lexeme(run);

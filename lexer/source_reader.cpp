@@ -206,21 +206,16 @@ constexpr CommentStops make_comment_stops() {
 
 constexpr CommentStops kCommentStops = make_comment_stops();
 
-// Once five characters of a block have been read, the window holds exactly
-// the five before block_pos.  Comment text without "*", "/" or a newline
-// is then passed over in the block itself, and the window is filled from
-// where it stops: the same window as sliding one character at a time.
-// Called with the window just slid (lookahead_pos 0).
+// Comment text without "*", "/" or a newline is passed over in the block
+// itself, leaving the same window as sliding one character at a time.
 void pass_plain_comment_text(SourceReader& reader) {
-  if (reader.lookahead[4] == kEndOfFile || reader.block_pos < 5) return;
+  const std::size_t start = current_in_block(reader);
+  if (start == kNotInBlock) return;
   const unsigned char* block = reader.block;
-  const std::size_t start = reader.block_pos - 5;
-  const std::size_t last = reader.block_length - 5;  // the window must stay inside the block
+  const std::size_t last = block_scan_end(reader);
   std::size_t at = start;
   while (at < last && !kCommentStops.stops[block[at]]) ++at;
-  if (at == start) return;
-  for (int i = 0; i < 5; ++i) reader.lookahead[i] = block[at + static_cast<std::size_t>(i)];
-  reader.block_pos = at + 5;
+  if (at != start) move_window_to(reader, at);
 }
 
 }  // namespace

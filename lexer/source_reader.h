@@ -30,10 +30,10 @@ struct SourceReader {
   // slide.  A block holds only delivered characters: carriage returns are
   // removed and a Ctrl-Z cuts it when it is read.
   unsigned char block[kBlockSize];
-  std::size_t block_length = 0;  // characters of `block` in use
-  std::size_t block_pos = 0;     // the next character to deliver
-  bool data_ended = false;       // end of file, a read error, or a Ctrl-Z
-  bool read_failed = false;      // the data ended because a read failed
+  std::size_t block_length = 0;   // characters of `block` in use
+  std::size_t block_pos = 0;      // the next character to deliver
+  bool data_ended = false;        // end of file, a read error, or a Ctrl-Z
+  bool read_failed = false;       // the data ended because a read failed
   ReadFunction read = read_file;  // tests put a failing read here
   // A program held in memory is served instead of a file when set.
   bool from_memory = false;
@@ -109,6 +109,36 @@ inline void shift_lookahead(SourceReader& reader) {
       break;
   }
   reader.block_pos += static_cast<std::size_t>(places);
+  reader.lookahead_pos = 0;
+}
+
+// While the data goes on past slot 4 and five characters of the block have
+// been taken, the window holds exactly the five before block_pos.  A scan
+// may then read its characters in the block itself, as long as the window
+// still fits in the block where it stops, and move the window there once
+// instead of sliding it for every character.
+constexpr std::size_t kNotInBlock = static_cast<std::size_t>(-1);
+
+// The block position of the current character, or kNotInBlock.
+inline std::size_t current_in_block(const SourceReader& reader) {
+  if (reader.lookahead[4] == kEndOfFile || reader.block_pos < 5) return kNotInBlock;
+  return reader.block_pos - 5 + static_cast<std::size_t>(reader.lookahead_pos);
+}
+
+// The first block position a scan must not pass: the window is filled from
+// the five characters that begin where the scan stops.
+inline std::size_t block_scan_end(const SourceReader& reader) {
+  return reader.block_length - 5;
+}
+
+// The window as sliding would leave it with block position `at` current:
+// in slot 0, the four after it in the other slots.  `at` + 5 fits in the
+// block.
+inline void move_window_to(SourceReader& reader, std::size_t at) {
+  const unsigned char* next = reader.block + at;
+  int16_t* slot = reader.lookahead;
+  slot[0] = next[0], slot[1] = next[1], slot[2] = next[2], slot[3] = next[3], slot[4] = next[4];
+  reader.block_pos = at + 5;
   reader.lookahead_pos = 0;
 }
 

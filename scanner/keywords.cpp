@@ -8,7 +8,7 @@
 
 namespace talpo {
 
-const KeywordRow toknam[toknam_count] = {
+constexpr KeywordRow toknam[toknam_count] = {
     {KW_ADDRESS, "address"},
     {KW_ARG, "arg"},
     {KW_CALL, "call"},
@@ -50,13 +50,44 @@ TokenCode code_of(std::span<const WordCode> words, char (&folded)[kTextSize], co
   return word != nullptr ? word->code : code;
 }
 
+// The rows that begin with each letter, derived from toknam: its rows are
+// in alphabetical order, so those of one letter stand together.
+struct KeywordIndex {
+  int8_t first[26];  // the first row of the letter
+  int8_t end[26];    // one past its last row; equal to `first` when none
+};
+
+constexpr KeywordIndex make_keyword_index() {
+  KeywordIndex index{};
+  for (int row = toknam_count - 1; row >= 0; --row) {
+    const int letter = toknam[row].name[0] - 'a';
+    if (index.end[letter] == 0) index.end[letter] = static_cast<int8_t>(row + 1);
+    index.first[letter] = static_cast<int8_t>(row);
+  }
+  return index;
+}
+
+constexpr bool rows_grouped_by_letter() {
+  for (int row = 1; row < toknam_count; ++row) {
+    if (toknam[row].name[0] < toknam[row - 1].name[0]) return false;
+  }
+  return true;
+}
+static_assert(rows_grouped_by_letter(), "the keyword index needs toknam in alphabetical order");
+
+constexpr KeywordIndex kKeywordIndex = make_keyword_index();
+constexpr int kLongestKeyword = sizeof toknam[0].name - 1;
+
 }  // namespace
 
 TokenCode lookup_keyword(const char* text, char (&work_text)[kTextSize]) {
-  fold_copy(work_text, text, LetterCase::lower);
-  for (const KeywordRow& row : toknam) {
-    // The first letter settles most comparisons without a call.
-    if (row.name[0] == work_text[0] && std::strcmp(work_text, row.name) == 0) return row.code;
+  const int length = fold_copy(work_text, text, LetterCase::lower);
+  const int letter = work_text[0] - 'a';
+  if (length > kLongestKeyword || letter < 0 || letter >= 26) return TK_SYMBOL;
+  // The names are padded with NULs, so the terminator is compared too.
+  const auto compared = static_cast<std::size_t>(length) + 1;
+  for (int row = kKeywordIndex.first[letter]; row < kKeywordIndex.end[letter]; ++row) {
+    if (std::memcmp(work_text, toknam[row].name, compared) == 0) return toknam[row].code;
   }
   return TK_SYMBOL;
 }

@@ -171,6 +171,30 @@ TEST(SourceReader, BlockBoundaries) {
   }
 }
 
+// Symbols and strings are read in the block itself up to where the window
+// would leave it; one that crosses the edge at any point is still whole.
+TEST(SourceReader, TextsCrossingTheBlockEdgeStayWhole) {
+  const Lexeme C{TK_COMMENT};
+  const Lexeme EOL{TK_EOL};
+  const Lexeme END{TK_EOF};
+  const std::string name = "abcdefghij.k!?_";
+  for (std::size_t into = 1; into < 20; ++into) {
+    SCOPED_TRACE(into);
+    const std::string source = placed(kBlockSize, into, "\n" + name + " 'xy''z\tw'" + name + "=");
+    LexResult result = lex_source(source);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.lexemes, (std::vector<Lexeme>{C,
+                                                   EOL,
+                                                   {TK_SYMBOL, name},
+                                                   {TK_BLANK},
+                                                   {TK_STRING, "xy'z\tw"},
+                                                   {TK_SYMBOL, name},
+                                                   {TK_EQUAL, "="},
+                                                   EOL,
+                                                   END}));
+  }
+}
+
 TEST(SourceReader, ManyBlocksOfCrLfLines) {
   const std::string line = "say 'abc''d' x.y+1.5e3 /* c */ \"q\"x;\r\n";
   const std::vector<Lexeme> per_line{
