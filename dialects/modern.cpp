@@ -24,7 +24,6 @@ constexpr CharacterSet without_tilde(CharacterSet set) {
   return set;
 }
 
-
 constexpr RowIndex<kModernScanRows> kScanIndex = index_rows(kScan.rows, decided_by_predicate);
 constexpr RowIndex<kModernStatementRows> kStatementIndex =
     index_rows(kStatement.rows, never_tried_regardless);

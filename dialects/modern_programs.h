@@ -59,9 +59,11 @@ inline constexpr ProductionRow kScanAddedRows[] = {
 
 inline constexpr int kModernScanRows =
     scan_program_row_count + static_cast<int>(std::size(kScanAddedRows));
-inline constexpr Program<kModernScanRows> kScan = derive(scan_program_rows, kScanChanges, kScanAddedRows);
+inline constexpr Program<kModernScanRows> kScan =
+    derive(scan_program_rows, kScanChanges, kScanAddedRows);
 
-inline constexpr int16_t kStatementAdded = statement_program_row_count;  // first added statement row: 512
+inline constexpr int16_t kStatementAdded =
+    statement_program_row_count;  // first added statement row: 512
 
 // clang-format off
 inline constexpr ChangedRow kStatementChanges[] = {

@@ -73,6 +73,22 @@ inline void set_new_entry(EntryStack<N>& stack, int at, TokenCode code, const To
   stack.places[at] = place;
 }
 
+// An entry kept from before an action routine, and put back after it.
+template <int N>
+inline void save_entry_at(SavedEntry& saved, const EntryStack<N>& stack, int entry) {
+  saved.code = stack.codes[entry];
+  copy_text(saved.text, stack.texts[entry]);
+  saved.place = stack.places[entry];
+}
+
+template <int N>
+inline void push_saved(EntryStack<N>& stack, const SavedEntry& saved) {
+  const int16_t top = ++stack.top;
+  stack.codes[top] = saved.code;
+  copy_text(stack.texts[top], saved.text);
+  stack.places[top] = saved.place;
+}
+
 // A replacement that would push past the stack's last entry.
 inline int16_t no_room(Run& run, int16_t row) {
   (void)replacement_done(run, ReplaceResult::overflow, row);

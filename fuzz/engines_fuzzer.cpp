@@ -51,7 +51,7 @@ struct Outcome {
 };
 
 constexpr const talpo::DialectTables* kDialects[] = {&talpo::classic_dialect,
-                                                    &talpo::modern_dialect};
+                                                     &talpo::modern_dialect};
 
 Outcome check_with(talpo::Engine engine, const talpo::DialectTables& dialect,
                    const std::string& name) {

@@ -20,7 +20,6 @@ namespace talpo {
 
 namespace {
 
-
 int16_t fetch_lexeme(Run& run, int16_t mode) {
   const LexemeSource& source = run.scan.lexeme_source;
   if (source.get_lexeme != nullptr) return source.get_lexeme(source.context, run, mode);
@@ -159,7 +158,6 @@ int16_t open_scan(Run& run) {
   scan.progress_pending = 1;
   return 0;
 }
-
 
 }  // namespace
 

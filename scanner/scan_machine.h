@@ -44,9 +44,7 @@ struct ScanMachine {
   uint32_t row_hits[scan_trace_rows] = {};  // matched rows, for judging test coverage
   Console* trace = nullptr;                 // when set, every matched row is printed here
 
-  int16_t& Gsynk() {
-    return scan_stack.top;
-  }
+  int16_t& Gsynk() { return scan_stack.top; }
 };
 
 constexpr int16_t kAssignmentTestRow = 5;  // where a mode-2 request starts

@@ -37,8 +37,7 @@ struct ProgramSource {
 constexpr auto kClassicScanIndex = index_rows(scan_program_rows, decided_by_predicate);
 constexpr auto kClassicStatementIndex = index_rows(statement_program_rows, never_tried_regardless);
 constexpr auto kModernScanIndex = index_rows(modern::kScan.rows, decided_by_predicate);
-constexpr auto kModernStatementIndex =
-    index_rows(modern::kStatement.rows, never_tried_regardless);
+constexpr auto kModernStatementIndex = index_rows(modern::kStatement.rows, never_tried_regardless);
 
 // A row worth jumping over by the top code: from here, some code's first
 // candidate lies this many rows further on.  Below it, failing rows one by
@@ -75,6 +74,51 @@ std::string match_condition(const Pattern& pattern) {
     test += "] == " + code_name(pattern.codes[i]);
   }
   return test;
+}
+
+// What a replacement after an action routine takes from the queues, as
+// save_matched fills them (the three entries of each kind nearest the top,
+// top first) and replace_matched empties them (deepest first).  Not known
+// when a code would find its queue empty: replace_matched reports that.
+struct QueueTakes {
+  bool known = false;
+  int8_t depth[3] = {-1, -1, -1};  // per code: the pushed entry's depth below the top, or -1
+  const char* queue[3] = {};       // per code: the queue it comes from
+  int8_t slot[3] = {};             // per code: its place in the queue
+};
+
+QueueTakes queue_takes(const ProductionRow& row) {
+  int8_t any[3];
+  int8_t symbol[3];
+  int any_count = 0;
+  int symbol_count = 0;
+  for (int i = row.pattern.count - 1; i >= 0; --i) {
+    const auto depth = static_cast<int8_t>(row.pattern.count - 1 - i);
+    if (row.pattern.codes[i] == TK_ANY && any_count < 3) any[any_count++] = depth;
+    if (row.pattern.codes[i] == TK_SYMBOL && symbol_count < 3) symbol[symbol_count++] = depth;
+  }
+  QueueTakes takes;
+  int any_top = any_count - 1;
+  int symbol_top = symbol_count - 1;
+  for (int i = 0; i < row.replacement.count; ++i) {
+    const TokenCode code = row.replacement.codes[i];
+    if (code == TK_ANY || code == TK_DISCARD) {
+      if (any_top < 0) return {};
+      const int slot = any_top--;
+      if (code == TK_DISCARD) continue;
+      takes.depth[i] = any[slot];
+      takes.queue[i] = "wildcard_queue";
+      takes.slot[i] = static_cast<int8_t>(slot);
+    } else if (code == TK_SYMBOL) {
+      if (symbol_top < 0) return {};
+      const int slot = symbol_top--;
+      takes.depth[i] = symbol[slot];
+      takes.queue[i] = "symbol_queue";
+      takes.slot[i] = static_cast<int8_t>(slot);
+    }
+  }
+  takes.known = true;
+  return takes;
 }
 
 bool is_request(int16_t action) {
@@ -240,12 +284,14 @@ class Compiler {
   void emit_statement_row(int r, const ProductionRow& current) {
     const int16_t action = current.action;
     emit_match(r, current.pattern);
-    const bool runs_routine =
-        action != 0 && action < ACTION_FIRST_MESSAGE && !is_request(action);
+    const bool runs_routine = action != 0 && action < ACTION_FIRST_MESSAGE && !is_request(action);
     const bool needs_queues = runs_routine && current.plan.takes_entries;
-    if (needs_queues) {
+    const QueueTakes takes = needs_queues ? queue_takes(current) : QueueTakes{};
+    if (needs_queues && !takes.known) {
       out_ << "    save_matched(" << row_ref(r)
            << ".pattern, stack, machine.wildcard_queue, machine.symbol_queue);\n";
+    } else if (needs_queues) {
+      emit_saves(current, takes);
     }
     if (action >= ACTION_FIRST_MESSAGE) {
       out_ << "    stop_statements_with_message(run, " << action << ");\n    return 0;\n";
@@ -256,10 +302,11 @@ class Compiler {
            << "    if (!machine.running) return 0;\n";
     }
     if (current.replacement.count >= 0) {
-      if (needs_queues) {
+      if (needs_queues && takes.known) {
+        emit_replacement_from_queues(r, current, takes);
+      } else if (needs_queues) {
         out_ << "    if (!replacement_done(run, replace_matched(" << row_ref(r)
-             << ", stack, machine.wildcard_queue, machine.symbol_queue), " << r
-             << ")) return 1;\n";
+             << ", stack, machine.wildcard_queue, machine.symbol_queue), " << r << ")) return 1;\n";
       } else {
         emit_replacement_in_place(r, current, "machine");
       }
@@ -270,10 +317,48 @@ class Compiler {
              << ";\n";
       }
       out_ << "    if (!token_requested<" << source_.scan << ">(run, "
-           << (action == ACTION_ASSIGNMENT_TEST ? 2 : 1)
-           << ")) return 1;\n";
+           << (action == ACTION_ASSIGNMENT_TEST ? 2 : 1) << ")) return 1;\n";
     }
     emit_next(r, current.next, "subroutine_stack_limit");
+  }
+
+  // The entries save_matched would keep that the replacement pushes back,
+  // before the routine runs: it may rewrite the matched entries.
+  void emit_saves(const ProductionRow& current, const QueueTakes& takes) {
+    for (int i = 0; i < current.replacement.count; ++i) {
+      if (takes.depth[i] < 0) continue;
+      out_ << "    save_entry_at(machine." << takes.queue[i] << ".entries[" << int{takes.slot[i]}
+           << "], s, s.top - " << int{takes.depth[i]} << ");\n";
+    }
+  }
+
+  // replace_matched with the queue entries it takes worked out here.
+  void emit_replacement_from_queues(int r, const ProductionRow& current, const QueueTakes& takes) {
+    const ReplacementPlan& plan = current.plan;
+    const int count = current.pattern.count;
+    out_ << "    {\n";
+    if (plan.pushes > count) {
+      out_ << "      if (s.top + " << plan.pushes - count << " >= s.capacity) return no_room(run, "
+           << r << ");\n";
+    }
+    bool new_entries = false;
+    for (int i = 0; i < current.replacement.count; ++i) {
+      new_entries = new_entries || plan.source[i] == ReplacementPlan::kNewEntry;
+    }
+    if (new_entries) {
+      out_ << "      const NewEntryPlaces places = NewEntryPlaces::of(stack, " << count << ");\n";
+    }
+    out_ << "      s.top = static_cast<int16_t>(s.top - " << count << ");\n";
+    for (int i = 0; i < current.replacement.count; ++i) {
+      if (takes.depth[i] >= 0) {
+        out_ << "      push_saved(s, machine." << takes.queue[i] << ".entries["
+             << int{takes.slot[i]} << "]);\n";
+      } else if (plan.source[i] == ReplacementPlan::kNewEntry) {
+        out_ << "      push_new_entry(stack, " << code_name(current.replacement.codes[i])
+             << ", places.at(" << i << "));\n";
+      }
+    }
+    out_ << "    }\n";
   }
 
   // replace_in_place with the row's plan worked out here: each pushed entry

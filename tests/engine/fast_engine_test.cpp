@@ -139,7 +139,6 @@ class EngineComparison {
     }
   }
 
-
  private:
   std::string path_;
   std::unique_ptr<Run> reference_run_ = std::make_unique<Run>();
