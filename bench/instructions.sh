@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Instructions per input byte of a whole check, for TALPO (and its lexeme
-# scanner's share) and for the Regina interpreter's syntax check
+# scanner's share; and each engine run alone) and for the Regina
+# interpreter's syntax check
 # ("regina -c FILE /dev/null"), counted by valgrind's callgrind.  Unlike wall time these counts hardly move between
 # machines or with the load on them.  Installs what it needs when missing.
 # Usage: bench/instructions.sh [size in bytes]   (default: 1 MB)
@@ -15,7 +16,7 @@ if ((${#missing[@]})); then
 fi
 
 cmake --preset bench >/dev/null
-cmake --build --preset bench -j2 --target talpo talpo_generate >/dev/null
+cmake --build --preset bench -j2 --target talpo talpo_generate talpo_engine >/dev/null
 size=${1:-1048576}
 
 work=$(mktemp -d)
@@ -42,4 +43,7 @@ lexer_per_byte() {
 echo "input: $bytes bytes"
 echo "TALPO:  $(per_byte build/bench/talpo "$work/in.rexx" -a-)"
 echo "  of which the lexer: $(lexer_per_byte)"
+for engine in reference fast; do
+  echo "  $engine engine alone: $(per_byte build/bench/bench/talpo_engine $engine classic "$work/in.rexx")"
+done
 echo "Regina: $(per_byte regina -c "$work/in.rexx" /dev/null)"

@@ -10,6 +10,7 @@
 #include "engine/run.h"
 #include "messages/message_catalogue.h"
 #include "scanner/fast_scan_machine.h"
+#include "scanner/scan_actions.h"
 #include "scanner/scan_machine.h"
 
 namespace talpo {

@@ -3,17 +3,6 @@
 
 namespace talpo {
 
-std::size_t copy_text(char* slot, const char* text) {
-  // Texts are short as a rule; a plain loop beats a search and a copy call.
-  std::size_t length = 0;
-  while (length < static_cast<std::size_t>(kMaxTextLength) && text[length] != '\0') {
-    slot[length] = text[length];
-    ++length;
-  }
-  slot[length] = '\0';
-  return length;
-}
-
 static void save_entry(EntryQueue& queue, const StackRef& stack, int entry) {
   if (queue.top >= 2) return;  // tables hold at most three per kind
   SavedEntry& saved = queue.entries[++queue.top];

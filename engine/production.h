@@ -99,8 +99,17 @@ constexpr int16_t kNextFall = -1;
 constexpr int16_t kNextReturn = -2;
 
 // Copies a NUL-terminated text of at most 250 characters into a slot;
-// returns the number of characters copied.
-std::size_t copy_text(char* slot, const char* text);
+// returns the number of characters copied.  Texts are short as a rule: a
+// plain inline loop beats a search and a copy call.
+inline std::size_t copy_text(char* slot, const char* text) {
+  std::size_t length = 0;
+  while (length < static_cast<std::size_t>(kMaxTextLength) && text[length] != '\0') {
+    slot[length] = text[length];
+    ++length;
+  }
+  slot[length] = '\0';
+  return length;
+}
 
 // A stack of entries: parallel codes, texts and source places with a top
 // index (-1 empty).

@@ -14,9 +14,6 @@ struct Run;
 void show_scan_progress(Run& run);
 bool scan_predicate_holds(Run& run, int16_t action);
 bool run_scan_action(Run& run, int16_t action);
-// The two scan actions the compiled programs call directly.
-bool scan_pull(Run& run);
-bool scan_deliver(Run& run);
 #ifndef NDEBUG
 void note_scan_row(Run& run, int16_t r, int16_t action);  // row hits and trace
 #endif

@@ -15,16 +15,11 @@
 #include "platform/console.h"
 #include "scanner/fast_scan_machine.h"
 #include "scanner/keywords.h"
+#include "scanner/scan_actions.h"
 
 namespace talpo {
 
 namespace {
-
-int16_t fetch_lexeme(Run& run, int16_t mode) {
-  const LexemeSource& source = run.scan.lexeme_source;
-  if (source.get_lexeme != nullptr) return source.get_lexeme(source.context, run, mode);
-  return get_lexeme(run, mode);
-}
 
 // "\r" and the line number in one write: this runs for every line.
 void show_line(Run& run) {
@@ -32,43 +27,6 @@ void show_line(Run& run) {
   char text[24] = {'\r'};
   const char* end = std::to_chars(text + 1, text + sizeof text, run.scan.line_number).ptr;
   run.console.write(text, static_cast<std::size_t>(end - text));
-}
-
-// The lexeme scanner pushes without looking at the capacity, so the test
-// follows the push; the storage has one slot more than the limit for it.
-bool pull(Run& run) {
-  if (fetch_lexeme(run, 1) != 0) return false;
-  if (run.scan.Gsynk() >= scan_stack_limit) {
-    report_message(run, 4);
-    return false;
-  }
-  return true;
-}
-
-bool deliver(Run& run) {
-  ScanMachine& scan = run.scan;
-  SyntaxStack& syntax = run.statement.syntax_stack;
-  // The statement machine makes room before every request; a full stack
-  // here means a caller broke that promise, and nothing may be written.
-  if (syntax.top >= syntax.capacity - 1) {
-    report_message(run, 4);
-    return false;
-  }
-  const TokenCode code = scan.scan_stack.codes[0];
-  const int16_t top = ++syntax.top;
-  copy_text(syntax.texts[top], scan.scan_stack.texts[0]);
-  syntax.places[top] = scan.scan_stack.places[0];
-  if (run.statement.clause_start) run.statement.clause_place = syntax.places[top];
-  syntax.codes[top] = code == TK_SEMICOLON ? TK_EOL : code;
-  if (code == TK_EOL) {
-    // Shown by the next request, so that an error reported on this line end
-    // still finds the number of the line that ended on the screen.
-    ++scan.line_number;
-    scan.progress_pending = 1;
-  } else if (code == TK_EOF) {
-    print_text(run.console, "   End of File\n");
-  }
-  return true;
 }
 
 // A predicate row is decided by its predicate alone; the pattern's own
@@ -102,9 +60,9 @@ bool scan_action(Run& run, int16_t action) {
   switch (action) {
     case SA_DELIVER:
       scan.scan_running = 0;
-      return deliver(run);
+      return scan_deliver(run);
     case SA_PULL:
-      return pull(run);
+      return scan_pull(run);
     case SA_SUBKEYWORD: {
       const int16_t top = scan.scan_stack.top;
       if (top >= 0) {
@@ -116,7 +74,7 @@ bool scan_action(Run& run, int16_t action) {
     case SA_NEWLINE_PULL:
       ++scan.line_number;
       show_line(run);
-      return pull(run);
+      return scan_pull(run);
     case SA_NO_DELIVERY:
       scan.scan_running = 0;
       return true;
@@ -153,7 +111,7 @@ int16_t open_scan(Run& run) {
   scan.scan_error = 0;
   scan.progress_pending = 0;
   scan.line_number = 1;
-  if (fetch_lexeme(run, 0) != 0) return 1;
+  if (fetch_scan_lexeme(run, 0) != 0) return 1;
   print_text(run.console, "Processing Source line:\n");
   scan.progress_pending = 1;
   return 0;
@@ -244,12 +202,7 @@ bool scan_predicate_holds(Run& run, int16_t action) {
 bool run_scan_action(Run& run, int16_t action) {
   return scan_action(run, action);
 }
-bool scan_pull(Run& run) {
-  return pull(run);
-}
-bool scan_deliver(Run& run) {
-  return deliver(run);
-}
+
 #ifndef NDEBUG
 void note_scan_row(Run& run, int16_t r, int16_t action) {
   note_row(run, r, action);
