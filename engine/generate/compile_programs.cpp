@@ -8,10 +8,12 @@
 // Usage: compile_programs OUTPUT.cpp
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
 #include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "dialects/modern_programs.h"
 #include "engine/action_codes.h"
@@ -43,6 +45,9 @@ constexpr auto kModernStatementIndex = index_rows(modern::kStatement.rows, never
 // candidate lies this many rows further on.  Below it, failing rows one by
 // one costs less than the switch.
 constexpr int kWorthwhileSkip = 4;
+
+// A return with at most this many possible targets tests them one by one.
+constexpr std::size_t kFewReturnTargets = 2;
 
 std::string code_name(int code) {
   const char* name = token_name(code);
@@ -132,6 +137,7 @@ class Compiler {
 
   void compile() {
     find_targets();
+    find_return_targets();
     if (source_.machine == Machine::scan) {
       open_scan_function();
     } else {
@@ -170,6 +176,47 @@ class Compiler {
     }
   }
 
+  // A row that matches any non-empty stack.
+  static bool always_matches(const ProductionRow& current) {
+    return current.pattern.count == 1 && current.pattern.codes[0] == TK_ANY &&
+           !decided_by_predicate(current.action);
+  }
+
+  // Where each return row may go back to: after the calls of the
+  // subroutines that can reach it.  A row is reached from a subroutine's
+  // entry by failing (the next row, unless it matches any stack), by its
+  // next field, and after a call by
+  // the row after the call; a return ends the walk.  Only a guide: the
+  // emitted code tests the row it pops and dispatches on any other.
+  void find_return_targets() {
+    const int count = row_count();
+    std::map<int, std::set<int>> callers;  // entry row -> rows that call it
+    for (int r = 0; r < count; ++r) {
+      if (row(r).next <= -3) callers[-row(r).next].insert(r);
+    }
+    for (const auto& [entry, calls] : callers) {
+      std::set<int> seen;
+      std::vector<int> todo{entry};
+      while (!todo.empty()) {
+        const int r = todo.back();
+        todo.pop_back();
+        if (r < 0 || r >= count || !seen.insert(r).second) continue;
+        const ProductionRow& current = row(r);
+        if (!always_matches(current)) todo.push_back(r + 1);
+        if (current.action >= ACTION_FIRST_MESSAGE) continue;
+        if (current.next == kNextReturn) {
+          for (int call : calls) return_targets_[r].insert(call + 1);
+        } else if (current.next == kNextFall) {
+          todo.push_back(r + 1);
+        } else if (current.next >= 0) {
+          todo.push_back(current.next);
+        } else {
+          todo.push_back(r + 1);
+        }
+      }
+    }
+  }
+
   void open_scan_function() {
     out_ << "int16_t " << source_.function << "(Run& run, int16_t r) {\n"
          << "  ScanMachine& scan = run.scan;\n"
@@ -204,7 +251,13 @@ class Compiler {
   }
 
   void emit_skip_switch(int r) {
-    out_ << "    if (s.top >= 0) {\n      switch (static_cast<int>(c[s.top])) {\n";
+    // The syntax stack keeps its bottom entry; the scan stack may be empty.
+    if (source_.machine == Machine::scan) {
+      out_ << "    if (s.top >= 0) {\n";
+    } else {
+      out_ << "    {\n";
+    }
+    out_ << "      switch (static_cast<int>(c[s.top])) {\n";
     for (int code = 0; code < kTokenCodeCount; ++code) {
       const int target = skip_target(r, code);
       if (target == r) continue;
@@ -401,8 +454,15 @@ class Compiler {
       out_ << "    goto " << row_label(r + 1) << ";\n";
     } else if (next == kNextReturn) {
       out_ << "    if (calls.top < 0) return returned_with_no_caller(run);\n"
-           << "    r = static_cast<int16_t>(calls.rows[calls.top--] + 1);\n"
-           << "    goto dispatch;\n";
+           << "    r = static_cast<int16_t>(calls.rows[calls.top--] + 1);\n";
+      // A few likely targets are cheaper to test than the dispatch switch.
+      const auto targets = return_targets_.find(r);
+      if (targets != return_targets_.end() && targets->second.size() <= kFewReturnTargets) {
+        for (int target : targets->second) {
+          out_ << "    if (r == " << target << ") goto " << row_label(target) << ";\n";
+        }
+      }
+      out_ << "    goto dispatch;\n";
     } else if (next >= 0) {
       out_ << "    goto " << row_label(next) << ";\n";
     } else {
@@ -415,6 +475,7 @@ class Compiler {
   const ProgramSource& source_;
   std::ostream& out_;
   std::set<int> bodies_used_;
+  std::map<int, std::set<int>> return_targets_;  // return row -> rows it may go back to
 };
 
 constexpr const char* kPrologue =
