@@ -47,14 +47,8 @@ inline bool token_requested(Run& run, int16_t mode) {
     report_message(run, 4);
     return false;
   }
-  ScanMachine& scan = run.scan;
-  if (scan.progress_pending) {
-    scan.progress_pending = 0;
-    show_scan_progress(run);
-  }
-  scan.subroutine_stack.top = -1;
-  scan.scan_running = 1;
-  const int16_t start = mode == 2 ? kAssignmentTestRow : first_scan_row(scan.Gsynk());
+  begin_scan_request(run);
+  const int16_t start = mode == 2 ? kAssignmentTestRow : first_scan_row(run.scan.Gsynk());
   return ScanRequest(run, start) == 0;
 }
 

@@ -135,10 +135,11 @@ bool is_suffix_letter(int16_t ch) {
   return false;
 }
 
-// Takes the string's characters up to a quote or a line end from the block
-// itself, as far as the text has room; the caller goes on from where this
+// Takes the lexeme's characters from the block itself while `continues`
+// holds, as far as the text has room; the caller goes on from where this
 // stops, one character at a time.
-void take_plain_string_text(SourceReader& reader, LexemeScanner& lexer, int16_t quote) {
+template <typename Continues>
+void take_block_text(SourceReader& reader, LexemeScanner& lexer, Continues continues) {
   std::size_t at = current_in_block(reader);
   if (at == kNotInBlock) return;
   std::size_t end = block_scan_end(reader);
@@ -147,11 +148,15 @@ void take_plain_string_text(SourceReader& reader, LexemeScanner& lexer, int16_t 
   const std::size_t start = at;
   const unsigned char* block = reader.block;
   char* text = lexer.lexeme_text + lexer.lexeme_length;
-  for (; at < end && block[at] != quote && block[at] != '\n'; ++at)
-    *text++ = static_cast<char>(block[at]);
+  for (; at < end && continues(block[at]); ++at) *text++ = static_cast<char>(block[at]);
   if (at == start) return;
   lexer.lexeme_length += static_cast<int>(at - start);
   move_window_to(reader, at);
+}
+
+// A string's characters up to a quote or a line end.
+void take_plain_string_text(SourceReader& reader, LexemeScanner& lexer, int16_t quote) {
+  take_block_text(reader, lexer, [quote](unsigned char ch) { return ch != quote && ch != '\n'; });
 }
 
 // The window is slid before every step, so slots 1 and 2 always hold the
@@ -357,23 +362,11 @@ TokenCode constant_symbol_code(const char* text, int length) {
   return false;
 }
 
-// Takes the symbol's characters from the block itself, as far as the text
-// has room; the caller goes on from where this stops, one at a time.
+// A symbol's characters.
 void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
-  std::size_t at = current_in_block(reader);
-  if (at == kNotInBlock) return;
-  std::size_t end = block_scan_end(reader);
-  const auto room = static_cast<std::size_t>(kMaxTextLength - lexer.lexeme_length);
-  if (end > at + room) end = at + room;
-  const std::size_t start = at;
-  const unsigned char* block = reader.block;
-  char* text = lexer.lexeme_text + lexer.lexeme_length;
-  for (; at < end && is_symbol_character(lexer.characters, block[at]); ++at) {
-    *text++ = static_cast<char>(block[at]);
-  }
-  if (at == start) return;
-  lexer.lexeme_length += static_cast<int>(at - start);
-  move_window_to(reader, at);
+  const CharacterTable& characters = lexer.characters;
+  take_block_text(reader, lexer,
+                  [&characters](unsigned char ch) { return is_symbol_character(characters, ch); });
 }
 
 [[nodiscard]] bool scan_symbol(Run& run, int16_t first) {

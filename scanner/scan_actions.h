@@ -9,8 +9,21 @@
 #include "lexer/lexeme_scanner.h"
 #include "messages/message_catalogue.h"
 #include "platform/console.h"
+#include "scanner/fast_scan_machine.h"
 
 namespace talpo {
+
+// The start of every request: the number of a line that a delivered line
+// end left to show, an empty subroutine stack, the request running.
+inline void begin_scan_request(Run& run) {
+  ScanMachine& scan = run.scan;
+  if (scan.progress_pending) {
+    scan.progress_pending = 0;
+    show_scan_progress(run);
+  }
+  scan.subroutine_stack.top = -1;
+  scan.scan_running = 1;
+}
 
 inline int16_t fetch_scan_lexeme(Run& run, int16_t mode) {
   const LexemeSource& source = run.scan.lexeme_source;

@@ -122,14 +122,9 @@ int16_t open_scan(Run& run) {
 int16_t run_scan_request(Run& run, const ProductionRow* program, int16_t row_count,
                          int16_t start_row, const RowIndexLine* index) {
   ScanMachine& scan = run.scan;
-  if (scan.progress_pending) {
-    scan.progress_pending = 0;
-    show_line(run);
-  }
+  begin_scan_request(run);
   const StackRef stack = StackRef::of(scan.scan_stack);
-  scan.subroutine_stack.top = -1;
   scan.scan_row = start_row;
-  scan.scan_running = 1;
   while (scan.scan_running) {
     if (scan.scan_row < 0 || scan.scan_row >= row_count) return 1;  // malformed program
     bool top_checked = false;
