@@ -5,7 +5,7 @@
 // search for a matching row is done by the compiler's code instead of by
 // walking the table.  Run by the build; the output is never edited.
 //
-// Usage: compile_programs OUTPUT.cpp
+// Usage: compile_programs DIRECTORY (writes FUNCTION.cpp there for each function)
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -494,7 +494,7 @@ constexpr const char* kPrologue =
 int main(int argc, char** argv) {
   using namespace talpo;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: compile_programs OUTPUT.cpp\n");
+    std::fprintf(stderr, "usage: compile_programs DIRECTORY\n");
     return 2;
   }
   const ProgramSource sources[] = {
@@ -509,16 +509,20 @@ int main(int argc, char** argv) {
        "compiled_modern_scan_request", modern::kStatement.rows,
        kModernStatementIndex.first_candidate},
   };
-  std::ostringstream code;
-  code << kPrologue;
-  for (const ProgramSource& source : sources) Compiler(source, code).compile();
-  code << "}  // namespace talpo\n";
-  std::ofstream out(argv[1], std::ios::binary);
-  out << code.str();
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "compile_programs: cannot write %s\n", argv[1]);
-    return 1;
+  // A file for each function, so that a parallel build compiles them side by side.
+  for (const ProgramSource& source : sources) {
+    std::ostringstream code;
+    code << kPrologue;
+    Compiler(source, code).compile();
+    code << "}  // namespace talpo\n";
+    const std::string path = std::string(argv[1]) + "/" + source.function + ".cpp";
+    std::ofstream out(path, std::ios::binary);
+    out << code.str();
+    out.close();
+    if (!out) {
+      std::fprintf(stderr, "compile_programs: cannot write %s\n", path.c_str());
+      return 1;
+    }
   }
   return 0;
 }
