@@ -326,6 +326,26 @@ inline int16_t first_candidate(const RowIndexLine* index, int16_t row, TokenCode
   return top_checked ? index[row][code] : row;
 }
 
+// A number that changes with every field of every row: code derived from a
+// program records it, and a static_assert there fails when the rows changed
+// after the derivation.
+constexpr uint64_t program_fingerprint(const ProductionRow* rows, std::size_t count) {
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  const auto mix = [&hash](int value) {
+    hash = (hash ^ static_cast<uint16_t>(value)) * 1099511628211ull;
+  };
+  for (std::size_t r = 0; r < count; ++r) {
+    const ProductionRow& row = rows[r];
+    mix(row.pattern.count);
+    for (TokenCode code : row.pattern.codes) mix(code);
+    mix(row.replacement.count);
+    for (TokenCode code : row.replacement.codes) mix(code);
+    mix(row.action);
+    mix(row.next);
+  }
+  return hash;
+}
+
 // Every goto and call target of a program lies inside it.
 template <std::size_t N>
 constexpr bool program_targets_valid(const ProductionRow (&rows)[N]) {

@@ -136,6 +136,10 @@ class Compiler {
   Compiler(const ProgramSource& source, std::ostream& out) : source_(source), out_(out) {}
 
   void compile() {
+    const auto rows = std::string(source_.rows);
+    out_ << "static_assert(program_fingerprint(" << rows << ", " << row_count() << ") == "
+         << program_fingerprint(source_.table.data(), source_.table.size())
+         << "ull,\n              \"the rows have changed since this file was written\");\n\n";
     find_targets();
     find_return_targets();
     if (source_.machine == Machine::scan) {
