@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "actions/action_routines.h"
-#include "engine/fast_engine.h"
 #include "dialects/dialect.h"
+#include "engine/fast_engine.h"
 #include "engine/finding.h"
 #include "engine/statement_machine.h"
 #include "lexer/lexeme_scanner.h"

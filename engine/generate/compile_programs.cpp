@@ -137,8 +137,8 @@ class Compiler {
 
   void compile() {
     const auto rows = std::string(source_.rows);
-    out_ << "static_assert(program_fingerprint(" << rows << ", " << row_count() << ") == "
-         << program_fingerprint(source_.table.data(), source_.table.size())
+    out_ << "static_assert(program_fingerprint(" << rows << ", " << row_count()
+         << ") == " << program_fingerprint(source_.table.data(), source_.table.size())
          << "ull,\n              \"the rows have changed since this file was written\");\n\n";
     find_targets();
     find_return_targets();
