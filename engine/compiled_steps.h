@@ -15,8 +15,10 @@
 
 namespace talpo {
 
-inline void scan_row_matched(Run& run, int16_t r, [[maybe_unused]] int16_t action) {
-  run.scan.scan_row = r;
+// A matched scan row: counted and traced in debug builds.  The compiled
+// program keeps its row in the code, not in scan.scan_row.
+inline void scan_row_matched([[maybe_unused]] Run& run, [[maybe_unused]] int16_t r,
+                             [[maybe_unused]] int16_t action) {
 #ifndef NDEBUG
   note_scan_row(run, r, action);
 #endif
@@ -48,8 +50,7 @@ inline bool token_requested(Run& run, int16_t mode) {
     return false;
   }
   begin_scan_request(run);
-  const int16_t start = mode == 2 ? kAssignmentTestRow : first_scan_row(run.scan.Gsynk());
-  return ScanRequest(run, start) == 0;
+  return ScanRequest(run, request_start_row(mode, run.scan.Gsynk())) == 0;
 }
 
 // The replacement's entries, written into their slots.

@@ -2,6 +2,7 @@
 #include "engine/run.h"
 
 #include "engine/fast_statement_machine.h"
+#include "engine/statement_machine.h"
 
 namespace talpo {
 
@@ -18,14 +19,8 @@ void reset_run(Run& run) {
   scan.scan_error = 0;
   scan.progress_pending = 0;
   scan.line_number = 0;
-  StatementMachine& statement = run.statement;
-  statement.syntax_stack.top = -1;
-  statement.subroutine_stack.top = -1;
-  statement.wildcard_queue.top = -1;
-  statement.symbol_queue.top = -1;
-  statement.current_row = 0;
-  statement.running = 1;
-  statement.clause_start = 0;
+  run.statement.syntax_stack.top = -1;
+  restart_statement_machine(run.statement);
   run.actions = ActionState{};
   run.finding = Finding{};
 }

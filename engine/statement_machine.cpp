@@ -60,6 +60,10 @@ void prepare_statement_machine(Run& run) {
   stack.codes[0] = TK_BOTTOM;
   stack.places[0] = {};
   stack.top = 0;
+  restart_statement_machine(machine);
+}
+
+void restart_statement_machine(StatementMachine& machine) {
   machine.subroutine_stack.top = -1;
   machine.wildcard_queue.top = -1;
   machine.symbol_queue.top = -1;

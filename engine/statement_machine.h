@@ -42,6 +42,10 @@ MachineHooks real_machine_hooks();
 // Texts of 250 blanks, TK_BOTTOM alone on the stack, row 0, running.
 void prepare_statement_machine(Run& run);
 
+// Row 0, running, no subroutine called, nothing queued; the syntax stack
+// as it is.
+void restart_statement_machine(StatementMachine& machine);
+
 // Runs `program` (of `row_count` rows) from the prepared state; 0 when the
 // run ended because `running` was cleared, 1 when a check stopped it.
 // `index` (from index_rows, or nullptr) lets it pass over rows that cannot

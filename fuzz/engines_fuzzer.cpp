@@ -2,9 +2,7 @@
 // process and in every dialect; any difference in output, tones or exit
 // status, or in any field of the library's result, aborts.  Built
 // twice, like check_fuzzer: as is, and behind a valid first line.
-#include <sys/mman.h>
 #include <talpo/check.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,32 +15,9 @@
 #include "driver/driver.h"
 #include "engine/check_run.h"
 #include "engine/run.h"
+#include "fuzz/memory_file.h"
 
 namespace {
-
-#ifdef TALPO_FUZZ_PREFIX
-constexpr char kPrefix[] = TALPO_FUZZ_PREFIX;
-#else
-constexpr char kPrefix[] = "";
-#endif
-
-// The input lives in an in-memory file, opened by name like any source.
-struct MemoryFile {
-  MemoryFile() : fd(memfd_create("talpo-fuzz", 0)), name("/proc/self/fd/" + std::to_string(fd)) {}
-  int fd;
-  std::string name;
-};
-
-void write_all(int fd, const void* bytes, std::size_t length, off_t offset) {
-  const char* at = static_cast<const char*>(bytes);
-  while (length > 0) {
-    ssize_t written = pwrite(fd, at, length, offset);
-    if (written <= 0) return;
-    at += written;
-    offset += written;
-    length -= static_cast<std::size_t>(written);
-  }
-}
 
 struct Outcome {
   std::string out;
@@ -101,14 +76,11 @@ bool engines_agree(const talpo::DialectTables& dialect, const std::string& name)
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static MemoryFile file;
-  if (file.fd < 0) return 0;
-  if (ftruncate(file.fd, 0) != 0) return 0;
-  write_all(file.fd, kPrefix, sizeof kPrefix - 1, 0);
-  write_all(file.fd, data, size, static_cast<off_t>(sizeof kPrefix - 1));
+  static talpo::fuzzing::MemoryFile file;
+  if (!file.hold(data, size)) return 0;
 
   for (const talpo::DialectTables* dialect : kDialects) {
-    if (!engines_agree(*dialect, file.name)) std::abort();
+    if (!engines_agree(*dialect, file.name())) std::abort();
   }
   return 0;
 }

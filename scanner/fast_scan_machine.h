@@ -1,6 +1,5 @@
-// The scan machine's fast engine: the same request loop as
-// run_scan_request over the scan program, with the row, the stack top and
-// the program kept at hand instead of in the run between rows.
+// The scan machine's fast engine: a request runs the dialect's scan program
+// compiled into C++ (engine/compiled_programs.h).
 #pragma once
 
 #include <cstdint>
@@ -19,7 +18,7 @@ void note_scan_row(Run& run, int16_t r, int16_t action);  // row hits and trace
 #endif
 
 // One request from `start_row`; the same result, output and tones as
-// run_scan_request over the scan program.
+// run_scan_request over the dialect's scan program.
 [[nodiscard]] int16_t run_fast_scan_request(Run& run, int16_t start_row);
 
 }  // namespace talpo

@@ -166,21 +166,13 @@ int16_t run_scan_request(Run& run, const ProductionRow* program, int16_t row_cou
 }
 
 int16_t scan_token(Run& run, int16_t mode) {
-  switch (mode) {
-    case 0:
-      return open_scan(run);
-    case 1:
-      if (run.fast.choice == Engine::fast)
-        return run_fast_scan_request(run, first_scan_row(run.scan.Gsynk()));
-      return run_scan_request(run, run.dialect->scan_program, run.dialect->scan_row_count,
-                              first_scan_row(run.scan.Gsynk()), run.dialect->scan_index);
-    case 2:
-      if (run.fast.choice == Engine::fast) return run_fast_scan_request(run, kAssignmentTestRow);
-      return run_scan_request(run, run.dialect->scan_program, run.dialect->scan_row_count,
-                              kAssignmentTestRow, run.dialect->scan_index);
-    default:
-      return 1;
-  }
+  if (mode == 0) return open_scan(run);
+  if (mode != 1 && mode != 2) return 1;
+  const int16_t start = request_start_row(mode, run.scan.Gsynk());
+  if (run.fast.choice == Engine::fast) return run_fast_scan_request(run, start);
+  const DialectTables& dialect = *run.dialect;
+  return run_scan_request(run, dialect.scan_program, dialect.scan_row_count, start,
+                          dialect.scan_index);
 }
 
 }  // namespace talpo

@@ -58,6 +58,12 @@ constexpr int16_t first_scan_row(int16_t gsynk) {
   return gsynk <= kLastEntryRow ? gsynk : kTooDeepRow;
 }
 
+// Where a token request starts: mode 1 by the scan stack's depth, mode 2
+// (the assignment test) at its own row.
+constexpr int16_t request_start_row(int16_t mode, int16_t gsynk) {
+  return mode == 2 ? kAssignmentTestRow : first_scan_row(gsynk);
+}
+
 // Mode 0 opens the source, 1 delivers the next token, 2 is the assignment
 // test after DO; 0 to go on, 1 to stop.
 [[nodiscard]] int16_t scan_token(Run& run, int16_t mode);

@@ -151,7 +151,6 @@ class Compiler {
     const int count = row_count();
     for (int r = 0; r < count; ++r) emit_row(r);
     out_ << "  " << row_label(count) << ":\n";
-    if (source_.machine == Machine::scan) out_ << "    scan.scan_row = " << count << ";\n";
     out_ << "    return 1;\n}\n\n";
   }
 
@@ -159,7 +158,7 @@ class Compiler {
   int row_count() const { return static_cast<int>(source_.table.size()); }
   const ProductionRow& row(int r) const { return source_.table[static_cast<std::size_t>(r)]; }
 
-  // Where a failed match at `r` goes on, by the top code; -1 for no switch.
+  // The first row from `r` that can match with `code` on top (the row index).
   int skip_target(int r, int code) const { return source_.index[r][code]; }
   bool has_switch(int r) const {
     for (int code = 0; code < kTokenCodeCount; ++code) {
@@ -250,7 +249,6 @@ class Compiler {
     }
     out_ << "    case " << row_count() << ": goto " << row_label(row_count()) << ";\n";
     out_ << "    default:\n";
-    if (source_.machine == Machine::scan) out_ << "      scan.scan_row = r;\n";
     out_ << "      return 1;\n  }\n";
   }
 
