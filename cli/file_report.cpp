@@ -2,16 +2,9 @@
 #include "cli/file_report.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
 namespace talpo::cli {
-
-std::string rule_code(int message_number) {
-  char code[16];
-  std::snprintf(code, sizeof code, "TALPO%04d", message_number);
-  return code;
-}
 
 std::string shown_found(const char* found) {
   const std::string_view text = found;
@@ -47,14 +40,6 @@ std::string found_suffix(const CheckResult& result) {
   // The long-name message already ends with the name.
   if (std::string_view(result.message).ends_with(result.found)) return "";
   return " (found " + shown_found(result.found) + ")";
-}
-
-const Explanation* explanation_of(const CheckResult& result) {
-  const int number = result.message_number;
-  const bool internal =
-      (number >= 701 && number <= 705) ||
-      (number >= 4001 && number <= 4005 && result.outcome == Outcome::internal_limit);
-  return find_explanation(number, internal);
 }
 
 const char* outcome_name(Outcome outcome) {

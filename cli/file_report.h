@@ -18,9 +18,6 @@ inline bool has_finding(const FileReport& report) {
   return report.unreadable.empty() && report.result.outcome != Outcome::complete;
 }
 
-// "TALPO3024"; "TALPO0000" for the one message without a number.
-std::string rule_code(int message_number);
-
 // The offending token as every format shows it, in REXX string notation:
 // 'say', "'" or 'a''"b'; a text holding a byte that is not printable ASCII
 // in hexadecimal, as '09'x.  Empty when the finding names no token.
@@ -29,11 +26,6 @@ std::string shown_found(const char* found);
 // " (found 'say')" after a message; empty when the finding names no token
 // or the message already ends with it.
 std::string found_suffix(const CheckResult& result);
-
-// The explanation of a finding's message: the internal list for the
-// checker's own reports (701 to 705; 4001 to 4005 when a limit stopped the
-// check), the main list otherwise.  nullptr when none.
-const Explanation* explanation_of(const CheckResult& result);
 
 // The outcome's name in machine-readable output: "syntax_error", ...
 const char* outcome_name(Outcome outcome);

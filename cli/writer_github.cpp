@@ -47,7 +47,7 @@ class GithubWriter final : public Writer {
       if (result.position.end_column > result.position.column)
         out_ << ",endColumn=" << result.position.end_column;
     }
-    out_ << ",title=" << rule_code(result.message_number)
+    out_ << ",title=" << rule_code_text(result.rule)
          << "::" << escaped(result.message + found_suffix(result), false) << '\n';
   }
 

@@ -17,7 +17,7 @@ class GnuWriter final : public Writer {
     out_ << report.path << ':';
     if (result.position.line > 0)
       out_ << result.position.line << ':' << result.position.column << ':';
-    out_ << " error: " << result.message << " [" << rule_code(result.message_number) << "]"
+    out_ << " error: " << result.message << " [" << rule_code_text(result.rule) << "]"
          << found_suffix(result) << '\n';
     if (result.opening.line > 0) {
       out_ << report.path << ':' << result.opening.line << ':' << result.opening.column

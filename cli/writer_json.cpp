@@ -15,7 +15,7 @@ using nlohmann::ordered_json;
 ordered_json finding(const CheckResult& result) {
   ordered_json item;
   item["code"] = result.message_number;
-  item["rule"] = rule_code(result.message_number);
+  item["rule"] = rule_code_text(result.rule);
   item["outcome"] = outcome_name(result.outcome);
   item["message"] = result.message;
   item["line"] = result.position.line;

@@ -33,7 +33,7 @@ std::string uri_of(const std::string& path) {
   return uri;
 }
 
-ordered_json location(const std::string& path, int64_t line, int32_t column, int32_t end_column) {
+ordered_json location(const std::string& path, int64_t line, int64_t column, int64_t end_column) {
   ordered_json physical = {{"artifactLocation", {{"uri", uri_of(path)}}}};
   if (line > 0) {
     ordered_json region = {{"startLine", line}, {"startColumn", column}, {"endLine", line}};
@@ -45,20 +45,20 @@ ordered_json location(const std::string& path, int64_t line, int32_t column, int
 
 class SarifWriter final : public Writer {
  public:
-  explicit SarifWriter(std::ostream& out) : out_(out) {}
+  explicit SarifWriter(std::ostream& out) : out_(out), docs_(messages_page_uri()) {}
 
   void file(const FileReport& report) override {
     if (!has_finding(report)) return;
     const CheckResult& result = report.result;
-    const std::string code = rule_code(result.message_number);
+    const std::string code = rule_code_text(result.rule);
     auto [rule, added] = rule_index_.try_emplace(result.message_number, rules_.size());
     if (added) {
       ordered_json rule_entry = {{"id", code}};
-      if (const Explanation* explanation = explanation_of(result)) {
+      if (const Explanation* explanation = find_explanation(result.rule)) {
         rule_entry["shortDescription"] = {{"text", explanation->title}};
         rule_entry["help"] = {{"text", render_text(*explanation)},
                               {"markdown", render_markdown(*explanation)}};
-        rule_entry["helpUri"] = std::string(TALPO_DOCS_URI) + "#" + explanation->anchor;
+        rule_entry["helpUri"] = docs_ + "#" + explanation->anchor;
       } else {
         rule_entry["shortDescription"] = {{"text", result.message}};
       }
@@ -106,6 +106,7 @@ class SarifWriter final : public Writer {
 
  private:
   std::ostream& out_;
+  std::string docs_;                       // the messages page the rules link to
   std::map<int, std::size_t> rule_index_;  // message number -> index in rules_
   ordered_json rules_ = ordered_json::array();
   ordered_json results_ = ordered_json::array();

@@ -128,6 +128,7 @@ CheckResult result_of(const Run& run, int status) {
   }
   result.outcome = outcome_of(finding);
   result.message_number = finding.number;
+  result.rule = {finding.number, finding.internal ? Catalogue::internal : Catalogue::message};
   format_message(finding, result.message);
   if (finding.placed) {
     result.position = position_of(finding.place);

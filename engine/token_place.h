@@ -9,8 +9,8 @@ namespace talpo {
 // past the last byte.  Line 0: no place.
 struct TokenPlace {
   int64_t line = 0;
-  int32_t column = 0;
-  int32_t end_column = 0;
+  int64_t column = 0;
+  int64_t end_column = 0;
 };
 
 }  // namespace talpo

@@ -20,8 +20,8 @@ struct LexemeScanner {
   int16_t seen_period = 0;      // of the number being scanned
   int16_t seen_exponent = 0;
   int64_t start_line = 0;  // of the lexeme's first character
-  int32_t start_column = 0;
-  int32_t end_column = 0;     // one past its last, when blanks were skipped after it; else 0
+  int64_t start_column = 0;
+  int64_t end_column = 0;     // one past its last, when blanks were skipped after it; else 0
   TokenPlace last_line_end;   // of the latest line end; the end of the file is shown there
   CharacterTable characters;  // the run's dialect, derived when a source is opened
 };

@@ -38,14 +38,9 @@ int open_file(const char* name) {
   return fd;
 }
 
-// Applies the text conventions to freshly read bytes in place: a Ctrl-Z
-// ends the data, carriage returns vanish.  Returns the length kept.
-std::size_t apply_text_conventions(SourceReader& reader, std::size_t length) {
-  unsigned char* data = reader.block;
-  if (void* ctrl_z = std::memchr(data, kCtrlZ, length)) {
-    length = static_cast<std::size_t>(static_cast<unsigned char*>(ctrl_z) - data);
-    reader.data_ended = true;
-  }
+// Drops every carriage return (the classic convention) and returns the
+// length kept.
+std::size_t drop_carriage_returns(unsigned char* data, std::size_t length) {
   auto* first_cr = static_cast<unsigned char*>(std::memchr(data, kCarriageReturn, length));
   if (first_cr == nullptr) return length;
   std::size_t kept = static_cast<std::size_t>(first_cr - data);
@@ -53,6 +48,38 @@ std::size_t apply_text_conventions(SourceReader& reader, std::size_t length) {
     if (data[at] != kCarriageReturn) data[kept++] = data[at];
   }
   return kept;
+}
+
+// Makes each carriage return a line end and drops the line feed right after
+// one, so that CR, LF and CRLF all end one line.  `after_cr` carries a
+// carriage return at the end of one block over to the next.
+std::size_t end_lines_at_carriage_returns(unsigned char* data, std::size_t length, bool& after_cr) {
+  std::size_t kept = 0;
+  for (std::size_t at = 0; at < length; ++at) {
+    const unsigned char ch = data[at];
+    if (ch == '\n' && after_cr) {
+      after_cr = false;
+      continue;
+    }
+    after_cr = ch == kCarriageReturn;
+    data[kept++] = after_cr ? '\n' : ch;
+  }
+  return kept;
+}
+
+// Applies the text conventions to freshly read bytes in place: a Ctrl-Z
+// ends the data, and carriage returns vanish or end lines, as the dialect
+// has it.  Returns the length kept.
+std::size_t apply_text_conventions(SourceReader& reader, std::size_t length) {
+  unsigned char* data = reader.block;
+  if (void* ctrl_z = std::memchr(data, kCtrlZ, length)) {
+    length = static_cast<std::size_t>(static_cast<unsigned char*>(ctrl_z) - data);
+    reader.data_ended = true;
+  }
+  if (!reader.carriage_return_ends_line) return drop_carriage_returns(data, length);
+  if (!reader.after_carriage_return && std::memchr(data, kCarriageReturn, length) == nullptr)
+    return length;
+  return end_lines_at_carriage_returns(data, length, reader.after_carriage_return);
 }
 
 // Takes the next bytes into the block: from the file, or copied from the
@@ -127,10 +154,12 @@ void reset_source(SourceReader& reader) {
   reader.line_origin = 4;
   reader.line = 1;
   reader.comment_opener = {};
+  reader.after_carriage_return = false;
 }
 
 int16_t open_source(Run& run) {
   SourceReader& reader = run.reader;
+  reader.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
   if (!reader.from_memory) {
     int fd = open_file(run.source_name);
     if (fd < 0) {
@@ -182,7 +211,7 @@ bool check_character(Run& run, int16_t ch) {
 
 bool reject_character(Run& run, int16_t ch) {
   const SourceReader& reader = run.reader;
-  const int32_t at = column_at(reader, reader.lookahead_pos);
+  const int64_t at = column_at(reader, reader.lookahead_pos);
   const char found = static_cast<char>(ch);
   note_place(run.finding, {reader.line, at, at + 1}, &found, 1);
   report_internal(run, 701, FormatArg{ch});
@@ -225,7 +254,7 @@ void pass_plain_comment_text(SourceReader& reader) {
 int16_t skip_comment(Run& run) {
   SourceReader& reader = run.reader;
   const int16_t* slot = reader.lookahead;
-  const int32_t opener = column_at(reader, reader.lookahead_pos) - 2;
+  const int64_t opener = column_at(reader, reader.lookahead_pos) - 2;
   reader.comment_opener = {reader.line, opener, opener + 2};
   long depth = 1;
   for (;;) {

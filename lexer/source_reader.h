@@ -28,13 +28,15 @@ struct SourceReader {
   int16_t source_open = 0;                 // TRUE until the window has drained the file
   // The file is read in blocks; the window still takes one character per
   // slide.  A block holds only delivered characters: carriage returns are
-  // removed and a Ctrl-Z cuts it when it is read.
+  // removed (or made line ends) and a Ctrl-Z cuts it when it is read.
   unsigned char block[kBlockSize];
-  std::size_t block_length = 0;   // characters of `block` in use
-  std::size_t block_pos = 0;      // the next character to deliver
-  bool data_ended = false;        // end of file, a read error, or a Ctrl-Z
-  bool read_failed = false;       // the data ended because a read failed
-  ReadFunction read = read_file;  // tests put a failing read here
+  std::size_t block_length = 0;            // characters of `block` in use
+  std::size_t block_pos = 0;               // the next character to deliver
+  bool data_ended = false;                 // end of file, a read error, or a Ctrl-Z
+  bool read_failed = false;                // the data ended because a read failed
+  ReadFunction read = read_file;           // tests put a failing read here
+  bool carriage_return_ends_line = false;  // the dialect's; else carriage returns vanish
+  bool after_carriage_return = false;      // the last byte read was one (a line end)
   // A program held in memory is served instead of a file when set.
   bool from_memory = false;
   const unsigned char* memory = nullptr;
@@ -51,8 +53,8 @@ struct SourceReader {
 };
 
 // The 1-based column of the character in window slot `slot`.
-inline int32_t column_at(const SourceReader& reader, int slot) {
-  return static_cast<int32_t>(static_cast<int64_t>(reader.block_pos) + slot - reader.line_origin);
+inline int64_t column_at(const SourceReader& reader, int slot) {
+  return static_cast<int64_t>(reader.block_pos) + slot - reader.line_origin;
 }
 
 // Called with the newline in slot 0, taken: slot 1 begins a line.

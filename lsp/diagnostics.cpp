@@ -2,7 +2,6 @@
 #include "lsp/diagnostics.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "lsp/hover_text.h"
 #include "messages/explanations.h"
@@ -22,7 +21,7 @@ Range range_of(const SourcePosition& where, const Document& document) {
     return {end, end};
   }
   const std::size_t length = document.line(line).size();
-  const std::size_t column = std::min<std::size_t>(std::max<int32_t>(where.column, 1) - 1, length);
+  const std::size_t column = std::min<std::size_t>(std::max<int64_t>(where.column, 1) - 1, length);
   std::size_t end =
       where.end_column > where.column
           ? std::min<std::size_t>(static_cast<std::size_t>(where.end_column) - 1, length)
@@ -36,14 +35,12 @@ std::optional<Diagnostic> to_diagnostic(const CheckResult& result, const Documen
                                         std::string_view docs) {
   if (result.outcome == Outcome::complete) return std::nullopt;
   Diagnostic diagnostic;
-  diagnostic.number = result.message_number;
-  char code[16];
-  std::snprintf(code, sizeof code, "TALPO%04d", result.message_number);
-  diagnostic.code = code;
+  diagnostic.rule = result.rule;
+  diagnostic.code = rule_code_text(result.rule);
   diagnostic.message = result.message;
   diagnostic.range = range_of(result.position, document);
   // The entry's heading on the messages page, as Markdown renderers anchor it.
-  if (const Explanation* explanation = find_explanation(result.message_number)) {
+  if (const Explanation* explanation = find_explanation(result.rule)) {
     diagnostic.href = std::string(docs) + "#" + explanation->anchor;
   }
   if (result.opening.line > 0) diagnostic.opening = range_of(result.opening, document);

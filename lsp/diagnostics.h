@@ -14,7 +14,7 @@ namespace talpo::lsp {
 
 struct Diagnostic {
   Range range;
-  int number = 0;    // the message number
+  RuleCode rule;     // the message number and its list
   std::string code;  // "TALPO" and four digits
   std::string message;
   std::string href;              // the message's entry in the documentation; empty when none

@@ -5,8 +5,8 @@
 
 namespace talpo::lsp {
 
-std::string explanation_markdown(int number) {
-  const Explanation* explanation = find_explanation(number);
+std::string explanation_markdown(RuleCode rule) {
+  const Explanation* explanation = find_explanation(rule);
   if (explanation == nullptr) return {};
   return render_markdown(*explanation);
 }

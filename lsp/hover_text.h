@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "talpo/check.h"
+
 namespace talpo::lsp {
 
 // Empty when the message has no entry.
-std::string explanation_markdown(int number);
+std::string explanation_markdown(RuleCode rule);
 
 }  // namespace talpo::lsp

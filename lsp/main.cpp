@@ -9,7 +9,7 @@ int main() {
   std::ios::sync_with_stdio(false);
   talpo::lsp::MessageReader reader(std::cin);
   talpo::lsp::MessageWriter writer(std::cout);
-  talpo::lsp::Server server(writer, {TALPO_LSP_VERSION, TALPO_LSP_DOCS_URI});
+  talpo::lsp::Server server(writer, {TALPO_LSP_VERSION, talpo::messages_page_uri()});
   std::string body;
   for (;;) {
     switch (reader.read(body)) {

@@ -167,7 +167,7 @@ void Server::register_methods() {
     const auto found = findings_.find(uri);
     if (found == findings_.end() || !found->second || !covers(*found->second, at)) return Json();
     const Diagnostic& finding = *found->second;
-    std::string text = explanation_markdown(finding.number);
+    std::string text = explanation_markdown(finding.rule);
     if (text.empty()) text = finding.message;
     return Json{{"contents", {{"kind", "markdown"}, {"value", text}}},
                 {"range", to_json(finding.range)}};

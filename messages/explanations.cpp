@@ -14,7 +14,7 @@ const Explanation kExplanations[] = {
 
 // "TALPO3024 — THEN expected"
 std::string heading(const Explanation& explanation) {
-  return message_code(explanation.number) + " \xE2\x80\x94 " + explanation.title;
+  return rule_code_text({explanation.number}) + " \xE2\x80\x94 " + explanation.title;
 }
 
 // A line of Markdown prose for the terminal: bold marks dropped, words
@@ -81,10 +81,14 @@ std::optional<int> parse_message_code(std::string_view code) {
   return number;
 }
 
-std::string message_code(int number) {
-  char code[16];
-  std::snprintf(code, sizeof code, "TALPO%04d", number);
-  return code;
+const Explanation* find_explanation(RuleCode rule) {
+  return find_explanation(rule.number, rule.catalogue == Catalogue::internal);
+}
+
+std::string rule_code_text(RuleCode code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "TALPO%04d", code.number);
+  return text;
 }
 
 std::string render_text(const Explanation& explanation) {

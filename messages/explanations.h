@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "talpo/check.h"
+
 namespace talpo {
 
 struct Explanation {
@@ -31,12 +33,12 @@ std::span<const Explanation> explanations();
 // The explanation of this number in the given list, or nullptr.
 const Explanation* find_explanation(int number, bool internal = false);
 
+// The explanation of a finding's rule, or nullptr.
+const Explanation* find_explanation(RuleCode rule);
+
 // The number a code names: "TALPO3024" (the prefix in any case) or "3024";
 // nullopt for anything else.
 std::optional<int> parse_message_code(std::string_view code);
-
-// The code of a number as findings show it: "TALPO0702".
-std::string message_code(int number);
 
 // The heading and the body as plain text for a terminal: no Markdown marks,
 // examples indented.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace talpo {
@@ -25,6 +26,29 @@ enum class Outcome : uint8_t {
   not_rexx,        // the program does not begin with "/*" (message 3002)
   unreadable,      // the file could not be opened or read
 };
+
+// Which list a finding's number belongs to: the messages, or the checker's
+// own internal reports (701 to 705, and 4001 to 4005 again, meaning other
+// things).
+enum class Catalogue : uint8_t { message, internal };
+
+// A finding's rule: its number and the list the number belongs to.  The
+// explanations are looked up by it; every front-end shows it as
+// rule_code_text gives it.
+struct RuleCode {
+  int number = 0;
+  Catalogue catalogue = Catalogue::message;
+  bool operator==(const RuleCode&) const = default;
+};
+
+// "TALPO3024": TALPO and the number in four digits, whichever list it is of.
+std::string rule_code_text(RuleCode code);
+
+// The URI of the page that explains every rule code (anchors follow "#"):
+// the web address the build was configured with (TALPO_DOCS_URL), else the
+// page installed with the running program, else where an install under the
+// configured prefix puts it.
+std::string messages_page_uri();
 
 // The one report without a number, "REXX error: name length greater than
 // 250 chars; NAME", has message number 0 and outcome lexical_error; a
@@ -53,8 +77,8 @@ struct CheckOptions {
 // end of the last line for errors found at the end of the file.
 struct SourcePosition {
   int64_t line = 0;
-  int32_t column = 0;
-  int32_t end_column = 0;
+  int64_t column = 0;
+  int64_t end_column = 0;
 };
 
 constexpr std::size_t kFindingTextSize = 320;
@@ -62,6 +86,7 @@ constexpr std::size_t kFindingTextSize = 320;
 struct CheckResult {
   Outcome outcome = Outcome::complete;
   int message_number = 0;               // 0 when complete
+  RuleCode rule;                        // the number and its list; {0, message} when complete
   char message[kFindingTextSize] = {};  // the message as one line, NUL-terminated
   SourcePosition position;              // where to look
   char found[kFindingTextSize] = {};    // the offending token or character; may be empty

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <talpo/check.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +67,10 @@ void expect_position(const SourcePosition& got, const SourcePosition& want) {
 }
 
 void expect_case(const CheckResult& got, const Case& want) {
+  // The invalid character and the open literal are the checker's own
+  // reports; every other number is a message's.
+  const bool internal = want.number == 701 || want.number == 702;
+  EXPECT_EQ(got.rule, (RuleCode{want.number, internal ? Catalogue::internal : Catalogue::message}));
   EXPECT_EQ(got.outcome, want.outcome);
   EXPECT_EQ(got.message_number, want.number);
   if (want.message != nullptr) {
@@ -176,6 +183,21 @@ TEST(Checker, PlacesHoldAcrossBlocks) {
     EXPECT_EQ(result.message_number, 3010);
     expect_position(result.position, {20003, 10, 11});
   }
+}
+
+// A line longer than 2^31 bytes (a sparse file: a comment of NULs) still
+// gives positive columns, as 64-bit numbers.
+TEST(Checker, ColumnsPastTwoGigabytesStayPositive) {
+  const std::string path = testing::write_temp_file("wide.rexx", "/* ");
+  const int64_t comment_end = (int64_t{1} << 31) + 3;
+  std::filesystem::resize_file(path, static_cast<std::uintmax_t>(comment_end));
+  std::ofstream(path, std::ios::binary | std::ios::app) << " */ say (";
+  Checker checker;
+  const CheckResult result = checker.check_file(path.c_str());
+  EXPECT_EQ(result.message_number, 4102);
+  EXPECT_EQ(result.position.line, 1);
+  EXPECT_GT(result.position.column, comment_end);
+  std::filesystem::remove(path);
 }
 
 // A front-end that hands in its console and speaker sees what the classic

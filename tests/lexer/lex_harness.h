@@ -56,9 +56,11 @@ struct LexResult {
 
 // Opens `path` as the scan machine would and pulls lexemes until TK_EOF or
 // a stop, emptying the scan stack down to its bottom entry before each pull.
-inline LexResult lex_file(const std::string& path, std::size_t limit = 1000000) {
+inline LexResult lex_file(const std::string& path, std::size_t limit = 1000000,
+                          const DialectTables& dialect = classic_dialect) {
   auto harness = std::make_unique<LexHarness>();
   Run& run = harness->run;
+  run.dialect = &dialect;
   run.source_name = path.c_str();
   run.scan.line_number = 1;
   LexResult result;
@@ -82,8 +84,9 @@ inline LexResult lex_file(const std::string& path, std::size_t limit = 1000000) 
   return result;
 }
 
-inline LexResult lex_source(const std::string& source) {
-  return lex_file(write_temp_file("lex.rexx", source));
+inline LexResult lex_source(const std::string& source,
+                            const DialectTables& dialect = classic_dialect) {
+  return lex_file(write_temp_file("lex.rexx", source), 1000000, dialect);
 }
 
 }  // namespace talpo::testing

@@ -171,6 +171,39 @@ TEST(SourceReader, BlockBoundaries) {
   }
 }
 
+// In modern a carriage return ends a line as a line feed does, and CRLF is
+// one line end, also where a block ends between the two.
+TEST(SourceReader, ModernCarriageReturnsEndLines) {
+  const Lexeme C{TK_COMMENT};
+  const Lexeme EOL{TK_EOL};
+  const Lexeme END{TK_EOF};
+  const Lexeme A{TK_SYMBOL, "a"};
+  const Lexeme B{TK_SYMBOL, "b"};
+  const std::size_t edge = kBlockSize;
+  struct Case {
+    std::string source;
+    std::vector<Lexeme> expected;
+  } cases[] = {
+      {"/**/\ra\rb\r", {C, EOL, A, EOL, B, EOL, END}},
+      {"/**/\r\na\r\nb", {C, EOL, A, EOL, B, EOL, END}},
+      {"/**/\r\ra\n\rb", {C, EOL, EOL, A, EOL, EOL, B, EOL, END}},
+      {"/**/\n\r\na", {C, EOL, EOL, A, EOL, END}},
+      {placed(edge, 1, "\r\na\rb"), {C, EOL, A, EOL, B, EOL, END}},
+      {placed(edge, 1, "\r\ra"), {C, EOL, EOL, A, EOL, END}},
+      {placed(edge, 1, "\ra"), {C, EOL, A, EOL, END}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(
+        ::testing::PrintToString(c.source.substr(c.source.size() > 12 ? c.source.size() - 12 : 0)));
+    LexResult result = lex_source(c.source, modern_dialect);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.lexemes, c.expected);
+  }
+  // Classic keeps dropping them: the lines join.
+  EXPECT_EQ(lex_source("/**/\ra\rb").lexemes,
+            (std::vector<Lexeme>{C, {TK_SYMBOL, "ab"}, EOL, END}));
+}
+
 // Symbols and strings are read in the block itself up to where the window
 // would leave it; one that crosses the edge at any point is still whole.
 TEST(SourceReader, TextsCrossingTheBlockEdgeStayWhole) {

@@ -170,6 +170,7 @@ CheckResult finding(int number, SourcePosition position, SourcePosition opening 
   CheckResult result;
   result.outcome = Outcome::syntax_error;
   result.message_number = number;
+  result.rule = {number};
   std::strcpy(result.message, "a message");
   result.position = position;
   result.opening = opening;

@@ -87,7 +87,7 @@ bool matches(std::string_view pattern, std::string_view text) {
 }
 
 std::string case_name(const ::testing::TestParamInfo<const Explanation*>& info) {
-  return message_code(info.param->number) + (info.param->internal ? "_internal" : "");
+  return rule_code_text({info.param->number}) + (info.param->internal ? "_internal" : "");
 }
 
 std::vector<const Explanation*> with_examples(bool command_line) {

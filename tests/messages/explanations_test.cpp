@@ -54,7 +54,7 @@ TEST(Explanations, EveryInternalReportHasOneQuotingItsText) {
 TEST(Explanations, EachExplainsACatalogueEntryOnce) {
   std::map<std::pair<int, bool>, int> count;
   for (const Explanation& explanation : explanations()) {
-    SCOPED_TRACE(message_code(explanation.number));
+    SCOPED_TRACE(rule_code_text({explanation.number}));
     ++count[{explanation.number, explanation.internal}];
     if (outside_catalogues(explanation)) continue;
     if (explanation.internal) {
@@ -107,9 +107,10 @@ TEST(Explanations, CodesParseAndPrint) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(parse_message_code(c.code), c.number);
   }
-  EXPECT_EQ(message_code(3024), "TALPO3024");
-  EXPECT_EQ(message_code(1), "TALPO0001");
-  EXPECT_EQ(message_code(0), "TALPO0000");
+  EXPECT_EQ(rule_code_text({3024}), "TALPO3024");
+  EXPECT_EQ(rule_code_text({1}), "TALPO0001");
+  EXPECT_EQ(rule_code_text({0}), "TALPO0000");
+  EXPECT_EQ(rule_code_text({702, Catalogue::internal}), "TALPO0702");
 }
 
 TEST(Explanations, TextRenderingHasNoMarkdownMarks) {

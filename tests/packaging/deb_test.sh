@@ -66,5 +66,10 @@ if [[ " $* " == *" talpo-check "* ]]; then
     fail "packaged talpo-check on bad_missing_then.rexx: exit $code, $(cat "$scratch/out.txt")"
   fi
   "$root/usr/bin/talpo-check" --version | grep -qF "$version" || fail "talpo-check --version does not print $version"
+  # Findings link to the page the package installs, beside its programs.
+  page="file://$root/usr/share/doc/talpo/messages.md#talpo3024"
+  "$root/usr/bin/talpo-check" --quiet --format sarif bad_missing_then.rexx >"$scratch/out.sarif" || true
+  grep -q "\"helpUri\": \"$page" "$scratch/out.sarif" ||
+    fail "packaged talpo-check: helpUri is not $page: $(grep helpUri "$scratch/out.sarif")"
 fi
 exit $status

@@ -35,6 +35,14 @@ need "$libdir/talpoConfigVersion.cmake"
   { echo "installed talpo failed on greeting.rexx:"; cat "$scratch/out"; exit 1; }
 grep -q 'End of File' "$scratch/out" || { echo "unexpected output:"; cat "$scratch/out"; exit 1; }
 
+# Findings link to the explanations installed under this prefix.
+if [[ -x $prefix/bin/talpo-check ]]; then
+  page="file://$prefix/share/doc/talpo/messages.md#talpo0303"
+  "$prefix/bin/talpo-check" --quiet --format sarif "$source/examples/bad_unclosed_do.rexx" >"$scratch/sarif" || true
+  grep -q "\"helpUri\": \"$page" "$scratch/sarif" ||
+    { echo "helpUri is not the installed page $page:"; grep helpUri "$scratch/sarif"; exit 1; }
+fi
+
 # The consumer project, configured against the installed tree only.
 consumer=$scratch/consumer
 cmake -S "$source/tests/packaging/consumer" -B "$consumer" -G Ninja \

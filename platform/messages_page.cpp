@@ -1,0 +1,57 @@
+// Where the messages page is: the address a build was given, or the page
+// installed with the running program, found from the program's own path so
+// that any install prefix (and a package's) links to the page it installed.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "talpo/check.h"
+
+namespace talpo {
+
+namespace {
+
+// A path as a file: URI; bytes other than unreserved ones and "/" are
+// percent-encoded.
+std::string file_uri(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file://";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                       (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' ||
+                       c == '~' || c == '/';
+    if (plain) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 15];
+    }
+  }
+  return uri;
+}
+
+// The page beside the running program, where an install puts it; empty when
+// the program runs from elsewhere (a build tree).
+std::string installed_page() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const std::filesystem::path page = std::filesystem::weakly_canonical(
+      program.parent_path() / TALPO_DOCDIR_FROM_BINDIR / "messages.md", error);
+  if (error || !std::filesystem::is_regular_file(page, error)) return {};
+  return page.native();
+}
+
+}  // namespace
+
+std::string messages_page_uri() {
+  if (*TALPO_DOCS_URL != '\0') return TALPO_DOCS_URL;
+  const std::string installed = installed_page();
+  return file_uri(installed.empty() ? TALPO_CONFIGURED_DOCDIR "/messages.md" : installed);
+}
+
+}  // namespace talpo
