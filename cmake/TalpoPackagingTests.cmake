@@ -20,6 +20,9 @@ if(TARGET talpo-check)
 else()
   set(talpo_check_file "")
 endif()
+add_test(NAME packaging.man_examples
+         COMMAND ${talpo_packaging}/man_examples_test.sh ${PROJECT_SOURCE_DIR}/docs/man/talpo-check.1.scd
+                 "${talpo_check_file}")
 add_test(NAME packaging.pre_commit
          COMMAND ${talpo_packaging}/pre_commit_test.sh ${PROJECT_SOURCE_DIR} "${talpo_check_file}")
 
