@@ -5,18 +5,33 @@
 
 namespace talpo {
 
-// Scan actions.  The SA_IF_ codes are predicates that decide the match.
+// Scan actions, X(name, code).  The SA_IF_ codes are predicates that decide
+// the match.
+#define TALPO_SCAN_ACTIONS(X)                                                    \
+  X(SA_DELIVER, 2200)              /* deliver scan entry 0, end the request */   \
+  X(SA_PULL, 2201)                 /* read the next lexeme */                    \
+  X(SA_SUBKEYWORD, 2204)           /* sub-keyword conversion of the top entry */ \
+  X(SA_NEWLINE_PULL, 2205)         /* count and show a line, then read */        \
+  X(SA_NO_DELIVERY, 2206)          /* end the request, deliver nothing */        \
+  X(SA_NEWLINE, 2207)              /* count and show a line */                   \
+  X(SA_IF_KEYWORD_BELOW_TOP, 2300) /* the entry below the top is a keyword */    \
+  X(SA_IF_CLAUSE_START, 2301)      /* the requested token begins a clause */     \
+  X(SA_IF_KEYWORD_AT_BOTTOM, 2302) /* the bottom entry is a keyword */
+
 enum ScanAction : int16_t {
-  SA_DELIVER = 2200,               // deliver scan entry 0, end the request
-  SA_PULL = 2201,                  // read the next lexeme
-  SA_SUBKEYWORD = 2204,            // sub-keyword conversion of the top entry
-  SA_NEWLINE_PULL = 2205,          // count and show a line, then read
-  SA_NO_DELIVERY = 2206,           // end the request, deliver nothing
-  SA_NEWLINE = 2207,               // count and show a line
-  SA_IF_KEYWORD_BELOW_TOP = 2300,  // the entry below the top is a keyword
-  SA_IF_CLAUSE_START = 2301,       // the requested token begins a clause
-  SA_IF_KEYWORD_AT_BOTTOM = 2302,  // the bottom entry is a keyword
+#define TALPO_SCAN_ACTION_ENUM(name, code) name = code,
+  TALPO_SCAN_ACTIONS(TALPO_SCAN_ACTION_ENUM)
+#undef TALPO_SCAN_ACTION_ENUM
 };
+
+// The action's name ("SA_DELIVER"), or nullptr for a code without one.
+constexpr const char* scan_action_name(int code) {
+#define TALPO_SCAN_ACTION_NAME(name, value) \
+  if (code == (value)) return #name;
+  TALPO_SCAN_ACTIONS(TALPO_SCAN_ACTION_NAME)
+#undef TALPO_SCAN_ACTION_NAME
+  return nullptr;
+}
 
 constexpr int scan_program_row_count = 137;
 extern const ProductionRow* const scan_program;
