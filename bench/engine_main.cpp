@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "dialects/dialect.h"
-#include "driver/driver.h"
 #include "engine/run.h"
 #include "platform/console.h"
 #include "platform/speaker.h"
@@ -26,5 +25,5 @@ int main(int argc, char** argv) {
   run->fast.choice = std::strcmp(argv[1], "reference") == 0 ? Engine::reference : Engine::fast;
   run->dialect = std::strcmp(argv[2], "modern") == 0 ? &modern_dialect : &classic_dialect;
   run->source_name = argv[3];
-  return run_check(*run);
+  return check_source(*run);
 }

@@ -1,10 +1,7 @@
 // The command line and the run.
 #include "driver/driver.h"
 
-#include <memory>
-
-#include "engine/run.h"
-#include "messages/message_catalogue.h"
+#include <talpo/check.h>
 
 namespace talpo {
 
@@ -46,7 +43,12 @@ constexpr const char* kNotice =
     "Exit status 1: the command line was unusable, the file could not be\n"
     "opened or read, or a lexical error or an internal limit stopped the check.\n";
 
-enum class Options { go_on, notice_shown };
+// The file to check and the display, as the arguments set them.
+struct Arguments {
+  const char* source = nullptr;  // the last file name given
+  Display display;
+  bool notice_shown = false;
+};
 
 // An argument that begins with "/" and holds another "/" is a path here.
 bool is_option(const char* argument) {
@@ -58,39 +60,46 @@ bool is_option(const char* argument) {
   return true;
 }
 
-Options examine_arguments(Run& run, int argc, const char* const* argv) {
+// Options take effect in order: an unknown one is reported with the alarm
+// as the options before it left it.
+Arguments examine_arguments(Checker& checker, Console& console, int argc, const char* const* argv) {
+  Arguments arguments;
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i];
     if (!is_option(argument)) {
-      run.source_name = argument;
+      arguments.source = argument;
       continue;
     }
     const char letter = argument[1];
     const char suffix = letter == '\0' ? '\0' : argument[2];
     if (letter == '?') {
       if (suffix == '-') continue;
-      print_text(run.console, kNotice);
-      return Options::notice_shown;
+      print_text(console, kNotice);
+      arguments.notice_shown = true;
+      return arguments;
     }
     if (letter == 'a' || letter == 'A') {
-      if (suffix == '-') run.audible_alarm = 0;
+      if (suffix == '-') arguments.display.alarm = false;
+      checker.set_display(arguments.display);
       continue;
     }
-    report_with_text(run, 31, argument);
+    checker.show_message(31, argument);
   }
-  return Options::go_on;
+  return arguments;
+}
+
+// The banner, then the check: 0 when the check ran to its end, with or
+// without a syntax error.
+int check_named_file(Checker& checker, Console& console, const char* source) {
+  print_text(console, kBanner);
+  if (source == nullptr) {
+    checker.show_message(1);
+    return 1;
+  }
+  return checker.check_file(source).ran_to_end ? 0 : 1;
 }
 
 }  // namespace
-
-int run_check(Run& run) {
-  print_text(run.console, kBanner);
-  if (run.source_name == nullptr) {
-    report_message(run, 1);
-    return 1;
-  }
-  return check_source(run);
-}
 
 int talpo_main(int argc, const char* const* argv, Console& console, Speaker& speaker) {
   if (argc < 2) {
@@ -99,10 +108,11 @@ int talpo_main(int argc, const char* const* argv, Console& console, Speaker& spe
     console.flush();
     return 1;
   }
-  // The run is large (its stacks and read buffer); keep it off the stack of
-  // callers such as threads.  Allocated before the check starts.
-  auto run = std::make_unique<Run>(console, speaker);
-  int status = examine_arguments(*run, argc, argv) == Options::notice_shown ? 0 : run_check(*run);
+  // The checker allocates its state once, before the check starts.
+  Checker checker(console, speaker);
+  const Arguments arguments = examine_arguments(checker, console, argc, argv);
+  const int status =
+      arguments.notice_shown ? 0 : check_named_file(checker, console, arguments.source);
   console.flush();
   return status;
 }

@@ -120,6 +120,7 @@ void place_at_token(const Run& run, CheckResult& result) {
 
 CheckResult result_of(const Run& run, int status) {
   CheckResult result;
+  result.ran_to_end = status == 0;
   const Finding& finding = run.finding;
   if (!finding.reported) {
     // A check that stopped without a report met a malformed program row.
@@ -151,8 +152,23 @@ CheckResult check_file_on(Run& run, const char* path) {
 
 Checker::Checker() : run_(std::make_unique<Run>()) {}
 
-Checker::Checker(Console& console, Speaker& speaker)
-    : run_(std::make_unique<Run>(console, speaker)) {}
+Checker::Checker(Console& console, Speaker& speaker, Display display)
+    : run_(std::make_unique<Run>(console, speaker)) {
+  set_display(display);
+}
+
+void Checker::set_display(Display display) {
+  run_->audible_alarm = display.alarm ? 1 : 0;
+  run_->show_progress = display.progress ? 1 : 0;
+}
+
+void Checker::show_message(int number, const char* text) {
+  if (text != nullptr) {
+    report_with_text(*run_, number, text);
+  } else {
+    report_message(*run_, number);
+  }
+}
 
 Checker::~Checker() = default;
 

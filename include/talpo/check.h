@@ -92,6 +92,15 @@ struct CheckResult {
   char found[kFindingTextSize] = {};    // the offending token or character; may be empty
                                         // (a literal without its quotes, a line end empty)
   SourcePosition opening;               // a DO, SELECT or IF left open at the end; line 0 when none
+  bool ran_to_end = true;  // read to the end or to a syntax error; false when a lexical
+                           // error, a limit or an unreadable file stopped the check
+};
+
+// What a Checker with a console and a speaker shows while it checks, as
+// the classic command does.
+struct Display {
+  bool alarm = true;     // the error tone after a message, the completion tones
+  bool progress = true;  // the number of the line being read, rewritten in place
 };
 
 class Checker {
@@ -100,7 +109,7 @@ class Checker {
   // Checks print their progress, messages and tones through these, as the
   // classic command shows them (without its banner); both must outlive the
   // Checker.
-  Checker(Console& console, Speaker& speaker);
+  Checker(Console& console, Speaker& speaker, Display display = {});
   ~Checker();
   Checker(const Checker&) = delete;
   Checker& operator=(const Checker&) = delete;
@@ -112,6 +121,16 @@ class Checker {
   // The bytes are read in place, never copied to a file.
   CheckResult check_memory(std::string_view name, std::string_view bytes,
                            const CheckOptions& options = {});
+
+  // For a Checker with a console and a speaker: what the checks after this
+  // show.
+  void set_display(Display display);
+
+  // Shows catalogue message `number` as a check shows its messages, on the
+  // console with the error tone when the alarm is on; `text` fills the
+  // placeholder of a message that takes a text.  The classic command's own
+  // reports: 1 (no file name), 31 (an option it does not know).
+  void show_message(int number, const char* text = nullptr);
 
  private:
   std::unique_ptr<Run> run_;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "alloc/allocation_counter.h"
-#include "driver/driver.h"
 #include "engine/run.h"
 
 namespace talpo {
@@ -27,7 +26,7 @@ long allocations_during_check(const std::string& path, int& status) {
   auto run = std::make_unique<Run>(console, speaker);
   run->source_name = path.c_str();
   long before = allocations_so_far();
-  status = run_check(*run);
+  status = check_source(*run);
   return allocations_so_far() - before;
 }
 

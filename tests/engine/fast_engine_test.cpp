@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/driver.h"
 #include "engine/check_run.h"
 #include "engine/run.h"
 #include "platform/console.h"
@@ -43,7 +42,7 @@ Outcome check_with(Engine engine, const DialectTables& dialect, const std::strin
   run->source_name = path.c_str();
   run->fast.choice = engine;
   run->dialect = &dialect;
-  const int status = run_check(*run);
+  const int status = classic_check(*run);
   return {console.text, speaker.log, status};
 }
 

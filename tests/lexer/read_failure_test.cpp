@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "driver/driver.h"
 #include "lexer/lex_harness.h"
 #include "lexer/source_reader.h"
 
@@ -41,7 +40,7 @@ struct Outcome {
   int status;
 };
 
-// The whole check, as run_check does it, on a real file whose reads the
+// The whole check, as the classic command runs it, on a real file whose reads the
 // script replaces.
 Outcome check_with_read(const ScriptedRead& scripted) {
   script = scripted;
@@ -50,7 +49,7 @@ Outcome check_with_read(const ScriptedRead& scripted) {
   h.run.audible_alarm = 0;
   h.run.source_name = path.c_str();
   h.run.reader.read = scripted_read;
-  const int status = run_check(h.run);
+  const int status = classic_check(h.run);
   std::string out = h.console.text;
   const std::string banner = kBannerText;
   EXPECT_EQ(out.substr(0, banner.size()), banner);

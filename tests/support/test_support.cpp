@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "driver/driver.h"
+#include "engine/run.h"
 #include "platform/console.h"
 #include "platform/speaker.h"
 
@@ -22,6 +23,11 @@ const char* const kBannerText =
     "TALPO -- A REXX syntax checking utility program. Version 1.\n"
     "         Checks a REXX program for syntax errors without running it.\n"
     "\n";
+
+int classic_check(Run& run) {
+  print_text(run.console, kBannerText);
+  return talpo::check_source(run);
+}
 
 namespace {
 

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace talpo {
+struct Run;
+}  // namespace talpo
+
 namespace talpo::testing {
 
 // A file with these contents in a fresh temporary folder; returns its path.
@@ -41,5 +45,9 @@ CheckResult run_in_process(const std::vector<std::string>& arguments);
 
 // The banner that precedes every check's output.
 extern const char* const kBannerText;
+
+// The classic command's check on a run the caller has set up (its engine,
+// dialect, reads): the banner, then the check; returns the exit status.
+int classic_check(Run& run);
 
 }  // namespace talpo::testing
