@@ -6,9 +6,9 @@
 
 #include "actions/recoding.h"
 #include "engine/action_codes.h"
+#include "engine/reports.h"
 #include "engine/run.h"
 #include "engine/text_folding.h"
-#include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
 #include "scanner/keywords.h"
 

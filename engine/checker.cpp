@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/check_run.h"
+#include "engine/reports.h"
 #include "engine/run.h"
 #include "messages/message_catalogue.h"
 

@@ -6,6 +6,7 @@
 
 #include "actions/action_routines.h"
 #include "engine/production.h"
+#include "engine/reports.h"
 #include "engine/row_failures.h"
 #include "engine/run.h"
 #include "messages/message_catalogue.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "actions/action_routines.h"
+#include "engine/reports.h"
 #include "engine/row_failures.h"
 #include "engine/run.h"
 #include "grammar/statement_program.h"

@@ -3,9 +3,9 @@
 #include "lexer/lexeme_scanner.h"
 
 #include "engine/finding.h"
+#include "engine/reports.h"
 #include "engine/run.h"
 #include "lexer/source_reader.h"
-#include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
 #include "platform/console.h"
 

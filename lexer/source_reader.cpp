@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "engine/finding.h"
+#include "engine/reports.h"
 #include "engine/run.h"
-#include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
 
 namespace talpo {

@@ -1,8 +1,5 @@
-// The internal report catalogue and its printer.
+// The internal report catalogue.
 #include "messages/internal_reports.h"
-
-#include "engine/run.h"
-#include "messages/message_catalogue.h"
 
 namespace talpo {
 
@@ -18,20 +15,11 @@ const InternalEntry internal_catalogue[internal_catalogue_size] = {
     {4005, "\nTALPO error: PL symbol mis-match at %d\n"},
 };
 
-void report_internal(Run& run, int number, FormatArg arg) {
-  const InternalEntry* found = nullptr;
+const InternalEntry* find_internal(int number) {
   for (const InternalEntry& entry : internal_catalogue) {
-    if (entry.number == number) found = &entry;
+    if (entry.number == number) return &entry;
   }
-  if (found == nullptr) {
-    constexpr const char* kUnknown = "\nTALPO error: Unknown error number %d\n";
-    note_report(run.finding, number, true, kUnknown, nullptr, FormatArg{number});
-    print_formatted(run.console, kUnknown, FormatArg{number});
-  } else {
-    note_report(run.finding, number, true, found->text, nullptr, arg);
-    print_formatted(run.console, found->text, arg);
-  }
-  sound_error_tone(run);
+  return nullptr;
 }
 
 }  // namespace talpo

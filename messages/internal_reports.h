@@ -4,11 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/console.h"
-
 namespace talpo {
-
-struct Run;
 
 struct InternalEntry {
   int16_t number;
@@ -18,7 +14,7 @@ struct InternalEntry {
 constexpr int internal_catalogue_size = 9;
 extern const InternalEntry internal_catalogue[internal_catalogue_size];
 
-// Prints report n with `arg` in the placeholder, then the error tone.
-void report_internal(Run& run, int number, FormatArg arg);
+// The entry with this number, or nullptr.
+const InternalEntry* find_internal(int number);
 
 }  // namespace talpo

@@ -1,11 +1,10 @@
-// The user message catalogue and its printers.
+// The user message catalogue: numbers and texts.  The run prints them
+// (engine/reports.h).
 #pragma once
 
 #include <cstdint>
 
 namespace talpo {
-
-struct Run;
 
 struct CatalogueEntry {
   int16_t number;
@@ -18,17 +17,5 @@ extern const CatalogueEntry message_catalogue[message_catalogue_size];
 
 // The entry with this number, or nullptr.
 const CatalogueEntry* find_message(int number);
-
-// Prints message n (message 4 shows the syntax stack's top index), then the
-// error tone.
-void report_message(Run& run, int number);
-
-// Message 31 with the text; any other number gives the unknown-number text.
-// Never sounds.
-void report_with_text(Run& run, int number, const char* text);
-
-// 200 Hz for 300 ms when the audible alarm is on; the console is flushed
-// first, so the message is on screen while the tone sounds.
-void sound_error_tone(Run& run);
 
 }  // namespace talpo

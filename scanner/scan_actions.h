@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/production.h"
+#include "engine/reports.h"
 #include "engine/run.h"
 #include "lexer/lexeme_scanner.h"
 #include "messages/message_catalogue.h"

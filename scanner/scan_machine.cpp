@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "engine/action_codes.h"
+#include "engine/reports.h"
 #include "engine/row_failures.h"
 #include "engine/run.h"
 #include "engine/token_codes.h"

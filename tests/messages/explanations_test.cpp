@@ -1,6 +1,7 @@
 // The explanation table against both catalogues: every message has exactly
 // one explanation, quoting its text exactly; and the codes and renderings
 // the front-ends rely on.
+#include "engine/reports.h"
 #include "messages/explanations.h"
 
 #include <gtest/gtest.h>
