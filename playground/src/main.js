@@ -10,8 +10,8 @@ import { findingRange, findingText } from "./findings.js";
 import { rexx } from "./rexx.js";
 import { readShareFragment, shareFragment } from "./share.js";
 
-const EXAMPLE = `/* greeting.rexx -- greets someone a few times over.
-   It holds one mistake: the checker lists it below. */
+const EXAMPLE = `/* greeting.rexx -- greets someone a few times.
+   It holds a mistake: see the findings. */
 parse arg name count .
 if name = '' then name = 'world'
 if \\ datatype(count, 'W')

@@ -72,7 +72,7 @@ describe("playground page", () => {
   // A new page at the playground, once its first check is shown.
   async function openPlayground(fragment = "") {
     const page = await browser.newPage();
-    await page.setViewport({ width: 1200, height: 760 });
+    await page.setViewport({ width: 1280, height: 720 });
     page.on("request", (request) => requests.push(request.url()));
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
@@ -118,6 +118,9 @@ describe("playground page", () => {
     const typed = [finding("error", "3:1 THEN expected [TALPO3024]")];
     assert.deepEqual(await findingsOnceShown(page, typed), typed);
     assert.deepEqual(await underlined(page), ["say"]);
+    await page.hover(".cm-lintRange-error");
+    await page.waitForSelector(".cm-tooltip-lint", { timeout: 5000 });
+    assert.equal(await page.$eval(".cm-tooltip-lint", (tip) => tip.textContent), "THEN expected [TALPO3024]");
     assert.match(await page.$eval("#explanation", (panel) => panel.textContent), /^TALPO3024 /);
 
     await page.click("#findings li");  // the cursor goes to the finding
