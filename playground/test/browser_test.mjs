@@ -49,6 +49,7 @@ describe("playground page", () => {
   let browser;
   let profile;
   const requests = [];
+  const consoleErrors = [];  // a load the page's policy refused shows here, not as a request
 
   before(async () => {
     server = await serveSite(options.site);
@@ -74,6 +75,9 @@ describe("playground page", () => {
     const page = await browser.newPage();
     await page.setViewport({ width: 1280, height: 720 });
     page.on("request", (request) => requests.push(request.url()));
+    page.on("console", (message) => {
+      if (message.type() === "error") consoleErrors.push(message.text());
+    });
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
     await page.goto(`${origin}/index.html${fragment}`);
@@ -172,10 +176,11 @@ describe("playground page", () => {
     await page.close();
   });
 
-  it("sends no request beyond the page's origin", () => {
+  it("sends no request beyond the page's origin, and logs no error", () => {
     assert.ok(requests.includes(`${origin}/talpo.wasm`), "the module's request was recorded");
     // data: addresses are the editor's own inline images; they leave nothing.
     const elsewhere = requests.filter((url) => !url.startsWith(`${origin}/`) && !url.startsWith("data:"));
     assert.deepEqual(elsewhere, []);
+    assert.deepEqual(consoleErrors, []);
   });
 });
