@@ -152,8 +152,10 @@ describe("playground page", () => {
     const page = await openPlayground(`#dialect=modern&code=${encodeURIComponent(program)}`);
     assert.deepEqual(await findingsOnceShown(page, []), []);
     await page.select("#dialect", "classic");
-    const [shown] = await findingsOnceShown(page, [finding("error", "")]);
-    assert.match(shown?.text ?? "", /^1:1 .* \[TALPO3002\]$/);
+    await page.waitForSelector("#findings li", { timeout: 5000 });
+    const [shown, ...more] = await shownFindings(page);
+    assert.match(shown.text, /^1:1 .* \[TALPO3002\]$/);
+    assert.deepEqual(more, []);
     assert.match(new URL(page.url()).hash, /^#dialect=classic&/);
     await page.close();
   });
