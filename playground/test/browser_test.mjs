@@ -1,0 +1,188 @@
+// The playground page in headless Chromium, served from 127.0.0.1: typed
+// mistakes are listed and underlined and go once fixed, share links and the
+// dialect switch work, and no request leaves the page's origin.
+//
+//   node browser_test.mjs --site DIR --chromium PATH [--screenshot FILE]
+import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { extname, join, normalize } from "node:path";
+import { after, before, describe, it } from "node:test";
+import { parseArgs } from "node:util";
+
+import puppeteer from "puppeteer-core";
+
+const { values: options } = parseArgs({
+  options: { site: { type: "string" }, chromium: { type: "string" }, screenshot: { type: "string" } },
+});
+assert.ok(options.site && options.chromium, "usage: --site DIR --chromium PATH [--screenshot FILE]");
+
+const CONTENT_TYPES = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".wasm": "application/wasm",
+};
+
+// The site as any static web server publishes it.
+function serveSite(directory) {
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
+    const file = join(directory, path === "/" ? "index.html" : path);
+    try {
+      const body = readFileSync(file);
+      response.writeHead(200, { "Content-Type": CONTENT_TYPES[extname(file)] ?? "application/octet-stream" });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+const finding = (severity, text) => ({ severity, text });
+
+describe("playground page", () => {
+  let server;
+  let origin;
+  let browser;
+  let profile;
+  const requests = [];
+  const consoleErrors = [];  // a load the page's policy refused shows here, not as a request
+
+  before(async () => {
+    server = await serveSite(options.site);
+    origin = `http://127.0.0.1:${server.address().port}`;
+    profile = mkdtempSync(join(tmpdir(), "talpo-playground-chromium-"));
+    browser = await puppeteer.launch({
+      executablePath: options.chromium,
+      headless: true,
+      userDataDir: profile,
+      args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+        "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+    });
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.close();
+    if (profile) rmSync(profile, { recursive: true, force: true });
+  });
+
+  // A new page at the playground, once its first check is shown.
+  async function openPlayground(fragment = "") {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 720 });
+    page.on("request", (request) => requests.push(request.url()));
+    page.on("console", (message) => {
+      if (message.type() === "error") consoleErrors.push(message.text());
+    });
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.goto(`${origin}/index.html${fragment}`);
+    await page.waitForFunction(() => /checked in/.test(document.getElementById("status").textContent),
+      { timeout: 10000 }).catch((error) => {
+      throw new Error(`no check shown (${errors.join("; ") || error.message})`);
+    });
+    return page;
+  }
+
+  const shownFindings = (page) => page.$$eval("#findings li", (entries) => entries.map((entry) => ({
+    severity: entry.dataset.severity,
+    text: entry.querySelector(".finding-text").textContent,
+  })));
+
+  // Waits until the list shows `expected`, then returns what it shows.
+  async function findingsOnceShown(page, expected) {
+    await page.waitForFunction((want) => {
+      const texts = [...document.querySelectorAll("#findings .finding-text")].map((entry) => entry.textContent);
+      return JSON.stringify(texts) === JSON.stringify(want);
+    }, { timeout: 5000 }, expected.map((entry) => entry.text)).catch(() => {});
+    return shownFindings(page);
+  }
+
+  const underlined = (page) => page.$$eval(".cm-lintRange-error", (ranges) => ranges.map((range) => range.textContent));
+
+  async function replaceProgram(page, text) {
+    await page.click(".cm-content");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("a");
+    await page.keyboard.up("Control");
+    await page.keyboard.type(text);
+  }
+
+  it("lists and underlines a typed mistake, and clears it once fixed", async () => {
+    const page = await openPlayground();
+    const example = [finding("error", "6:3 THEN expected [TALPO3024]")];
+    assert.deepEqual(await findingsOnceShown(page, example), example);
+    if (options.screenshot) await page.screenshot({ path: options.screenshot });
+
+    await replaceProgram(page, "/* typed */\nif 1 = 1\nsay 1\n");
+    const typed = [finding("error", "3:1 THEN expected [TALPO3024]")];
+    assert.deepEqual(await findingsOnceShown(page, typed), typed);
+    assert.deepEqual(await underlined(page), ["say"]);
+    await page.hover(".cm-lintRange-error");
+    await page.waitForSelector(".cm-tooltip-lint", { timeout: 5000 });
+    assert.equal(await page.$eval(".cm-tooltip-lint", (tip) => tip.textContent), "THEN expected [TALPO3024]");
+    assert.match(await page.$eval("#explanation", (panel) => panel.textContent), /^TALPO3024 /);
+
+    await page.click("#findings li");  // the cursor goes to the finding
+    await page.keyboard.type("then ");
+    assert.deepEqual(await findingsOnceShown(page, []), []);
+    assert.deepEqual(await underlined(page), []);
+    assert.equal(await page.$eval("#no-findings", (note) => note.hidden), false);
+    assert.equal(await page.$eval(".cm-content", (content) => content.innerText.split("\n")[2]), "then say 1");
+    await page.close();
+  });
+
+  it("opens a share link with its program, dialect and findings, placed by character not byte", async () => {
+    const program = "/* shared */\nsay 'é🙂' ; end\n";
+    const page = await openPlayground(`#dialect=classic&code=${encodeURIComponent(program)}`);
+    assert.equal(await page.$eval("#dialect", (select) => select.value), "classic");
+    const shared = [finding("error", "2:16 Unexpected or unmatched END [TALPO3023]")];
+    assert.deepEqual(await findingsOnceShown(page, shared), shared);
+    assert.deepEqual(await underlined(page), ["end"]);
+    assert.equal(decodeURIComponent(new URL(page.url()).hash.replace(/^#dialect=classic&code=/, "")), program);
+    await page.close();
+  });
+
+  it("checks again in the dialect chosen", async () => {
+    const program = "say 'no leading comment'\n";
+    const page = await openPlayground(`#dialect=modern&code=${encodeURIComponent(program)}`);
+    assert.deepEqual(await findingsOnceShown(page, []), []);
+    await page.select("#dialect", "classic");
+    await page.waitForSelector("#findings li", { timeout: 5000 });
+    const [shown, ...more] = await shownFindings(page);
+    assert.match(shown.text, /^1:1 .* \[TALPO3002\]$/);
+    assert.deepEqual(more, []);
+    assert.match(new URL(page.url()).hash, /^#dialect=classic&/);
+    await page.close();
+  });
+
+  it("reports how long a check of a 100 KB program takes in the page", async () => {
+    const line = "say 'counting' i; i = i + 1\n";
+    const program = "/* long */\ni = 0\n" + line.repeat(Math.ceil(100 * 1024 / line.length));
+    const page = await openPlayground(`#dialect=modern&code=${encodeURIComponent(program)}`);
+    // Each switch checks at once; the first checks run before the browser
+    // has optimised the module.
+    const times = [];
+    for (let run = 0; run < 12; run += 1) {
+      await page.select("#dialect", run % 2 === 0 ? "classic" : "modern");
+      const status = await page.$eval("#status", (element) => element.textContent);
+      times.push(Number(/checked in ([\d.]+) ms/.exec(status)?.[1]));
+    }
+    const sorted = [...times].sort((a, b) => a - b);
+    console.log(`# check of a ${Math.round(program.length / 1024)} KB program in the page: ` +
+      `min ${sorted[0]} ms, median ${sorted[6]} ms (in order: ${times.join(", ")})`);
+    await page.close();
+  });
+
+  it("sends no request beyond the page's origin, and logs no error", () => {
+    assert.ok(requests.includes(`${origin}/talpo.wasm`), "the module's request was recorded");
+    // data: addresses are the editor's own inline images; they leave nothing.
+    const elsewhere = requests.filter((url) => !url.startsWith(`${origin}/`) && !url.startsWith("data:"));
+    assert.deepEqual(elsewhere, []);
+    assert.deepEqual(consoleErrors, []);
+  });
+});
