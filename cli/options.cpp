@@ -4,8 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
-#include <map>
 #include <thread>
+#include <utility>
 
 #include "cli/exit_status.h"
 #include "cli/explain.h"
@@ -38,6 +38,59 @@ constexpr const char* kFooter =
     "error, a code --explain does not know, or a path that cannot be read (the\n"
     "others are still checked).\n";
 
+// The names an option takes and the value each stands for, in the order
+// the error message lists them.
+template <typename T>
+using Choices = std::vector<std::pair<std::string, T>>;
+
+std::string ascii_lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// Turns a value into the name it stands for, ASCII case ignored; any other
+// value is an error that lists the names.
+template <typename T>
+CLI::Validator one_of(const Choices<T>& choices) {
+  std::string names;
+  for (const auto& [name, value] : choices) names += (names.empty() ? "" : ", ") + name;
+  return CLI::Validator(
+      [choices, names](std::string& value) -> std::string {
+        const std::string lower = ascii_lower(value);
+        for (const auto& choice : choices) {
+          if (choice.first == lower) {
+            value = lower;
+            return "";
+          }
+        }
+        return "invalid value '" + value + "'; choose one of: " + names;
+      },
+      "", "one of");
+}
+
+// An option that takes one of `choices` and stores its value in `target`.
+template <typename T>
+CLI::Option* add_choice(CLI::App& app, const std::string& name, T& target,
+                        const Choices<T>& choices, const std::string& description) {
+  return app
+      .add_option_function<std::string>(
+          name,
+          [&target, choices](const std::string& value) {
+            for (const auto& choice : choices) {
+              if (choice.first == value) target = choice.second;
+            }
+          },
+          description)
+      ->transform(one_of(choices));
+}
+
+// Every usage error as the program's other messages: "talpo-check: ...".
+std::string failure_message(const CLI::App* app, const CLI::Error& error) {
+  return "talpo-check: " + CLI::FailureMessage::simple(app, error);
+}
+
 }  // namespace
 
 std::optional<int> parse_options(int argc, char** argv, Options& options) {
@@ -46,18 +99,18 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
   app.set_version_flag("--version", std::string("talpo-check ") + PROJECT_VERSION);
   options.jobs = std::max(1U, std::thread::hardware_concurrency());
 
-  const std::map<std::string, Format> formats{{"gnu", Format::gnu},
-                                              {"json", Format::json},
-                                              {"sarif", Format::sarif},
-                                              {"github", Format::github}};
-  const std::map<std::string, Dialect> dialects{{"classic", Dialect::classic},
-                                                {"modern", Dialect::modern}};
+  app.failure_message(failure_message);
+  const Choices<Format> formats{{"gnu", Format::gnu},
+                                {"json", Format::json},
+                                {"sarif", Format::sarif},
+                                {"github", Format::github}};
+  const Choices<Dialect> dialects{{"classic", Dialect::classic}, {"modern", Dialect::modern}};
 
   CLI::Option* paths =
       app.add_option("paths", options.paths,
                      "Files and folders to check; \"-\" reads a program from standard input");
-  app.add_option("--format", options.format, "Output format: gnu (default), json, sarif, github")
-      ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
+  add_choice(app, "--format", options.format, formats,
+             "Output format: gnu (default), json, sarif, github; ASCII case ignored")
       ->option_text("FORMAT");
   app.add_option("--ext", options.extensions,
                  "File extensions checked in folders, ASCII case ignored (default: rexx,rex,rx)")
@@ -80,9 +133,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
                  "Write the report to FILE instead of standard output")
       ->option_text("FILE");
   app.add_flag("-q,--quiet", options.quiet, "No summary and no progress line on standard error");
-  app.add_option("--dialect", options.check.dialect,
-                 "The REXX accepted: classic (default) or modern")
-      ->transform(CLI::CheckedTransformer(dialects))
+  add_choice(app, "--dialect", options.check.dialect, dialects,
+             "The REXX accepted: classic (default) or modern; ASCII case ignored")
       ->option_text("NAME");
 
   CLI::Option* explain_code =
