@@ -17,7 +17,9 @@ namespace {
 constexpr const char* kDescription =
     "Checks REXX programs for syntax errors without running them: files, whole\n"
     "folders (walked in sorted order, hidden folders and links to folders\n"
-    "skipped) or a program on standard input (\"-\").";
+    "skipped) or a program on standard input (\"-\").  A file is checked once,\n"
+    "however often it is named, listed or reached through links; a folder\n"
+    "without REXX files is named on standard error.";
 
 constexpr const char* kFooter =
     "Formats:\n"
@@ -25,7 +27,8 @@ constexpr const char* kFooter =
     "          a finding\n"
     "  json    one document listing every checked file and its findings\n"
     "  sarif   SARIF 2.1.0, for code-scanning services\n"
-    "  github  GitHub Actions workflow commands (::error ...)\n"
+    "  github  GitHub Actions workflow commands (::error ..., and ::notice where\n"
+    "          a block left open begins)\n"
     "Rule codes are TALPO and the message number; TALPO0000 is the message\n"
     "without a number (a name longer than 250 characters).  --explain CODE\n"
     "prints what a message means and how to fix it.\n"
@@ -36,7 +39,7 @@ constexpr const char* kFooter =
     "U+FFFD; sarif URIs keep them, percent-encoded.\n"
     "Exit status: 0 every file is complete; 1 at least one finding; 2 a usage\n"
     "error, a code --explain does not know, or a path that cannot be read (the\n"
-    "others are still checked).\n";
+    "others are still checked; standard input too).\n";
 
 // The names an option takes and the value each stands for, in the order
 // the error message lists them.
@@ -121,7 +124,9 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
       app.add_option(
              "--files-from", options.files_from,
              "Also check the paths listed in FILE, one a line (\"-\": standard input); files "
-             "without one of the extensions are skipped")
+             "without one of the extensions are skipped, folders are not walked, and a listed "
+             "path that is not a regular file (a pipe) is not read: it is a path that cannot "
+             "be read")
           ->option_text("FILE");
   app.add_option("--stdin-name", options.stdin_name,
                  "The name of the program read from standard input (default: <stdin>)")
@@ -130,7 +135,9 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
       ->check(CLI::Range(1U, 256U))
       ->option_text("N");
   app.add_option("-o,--output", options.output,
-                 "Write the report to FILE instead of standard output")
+                 "Write the report to FILE instead of standard output.  A FILE that is also an "
+                 "input (by any name, links too) is refused before anything is written; a "
+                 "folder checked never yields the report file itself")
       ->option_text("FILE");
   app.add_flag("-q,--quiet", options.quiet, "No summary and no progress line on standard error");
   add_choice(app, "--dialect", options.check.dialect, dialects,
