@@ -1,12 +1,19 @@
 // talpo-check: checks files, folders and standard input, and reports the
 // findings in one of several formats.  The checks are the library's; this
 // program only gathers paths, runs checks side by side and writes.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
 #include "cli/exit_status.h"
+#include "cli/input.h"
 #include "cli/options.h"
 #include "cli/progress.h"
 #include "cli/runner.h"
@@ -20,27 +27,62 @@ namespace {
 // Adds the lines of `source` ("-": standard input) to `paths`; false with a
 // message when it cannot be read.  Only a line end is taken off a line:
 // names may begin or end with blanks.
-bool read_path_list(const std::string& source, std::vector<std::string>& paths) {
-  std::ifstream file;
-  if (source != "-") {
-    std::error_code error;
-    if (std::filesystem::is_directory(source, error)) {
-      std::fprintf(stderr, "talpo-check: --files-from %s: is a folder, not a list of paths\n",
-                   source.c_str());
-      return false;
-    }
-    file.open(source);
-    if (!file) {
-      std::fprintf(stderr, "talpo-check: --files-from %s: cannot be read\n", source.c_str());
-      return false;
-    }
+bool read_path_list(const std::string& source, bool stdin_closed, std::vector<std::string>& paths) {
+  const bool from_stdin = source == "-";
+  if (from_stdin && stdin_closed) {
+    std::fprintf(stderr, "talpo-check: --files-from -: standard input is closed\n");
+    return false;
   }
-  std::istream& in = source == "-" ? std::cin : file;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) paths.push_back(line);
+  const int fd = from_stdin ? STDIN_FILENO : ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    std::fprintf(stderr, "talpo-check: --files-from %s: cannot be read: %s\n", source.c_str(),
+                 std::strerror(errno));
+    return false;
   }
+  const int error = read_lines(fd, [&](std::string&& line) {
+    if (!line.empty()) paths.push_back(std::move(line));
+  });
+  if (!from_stdin) ::close(fd);
+  if (error == EISDIR && !from_stdin) {
+    std::fprintf(stderr, "talpo-check: --files-from %s: is a folder, not a list of paths\n",
+                 source.c_str());
+  } else if (error != 0) {
+    std::fprintf(stderr, "talpo-check: --files-from %s: %scannot be read: %s\n", source.c_str(),
+                 from_stdin ? "standard input " : "", std::strerror(error));
+  }
+  return error == 0;
+}
+
+// The report file when it is a regular file already: it must not be one of
+// the inputs.  False with a message when the output cannot be used.
+bool existing_output(const std::string& path, std::optional<OutputFile>& output) {
+  struct stat status;
+  if (::stat(path.c_str(), &status) != 0) return true;  // made when the report is written
+  if (S_ISDIR(status.st_mode)) {
+    std::fprintf(stderr, "talpo-check: --output %s: is a folder\n", path.c_str());
+    return false;
+  }
+  if (S_ISREG(status.st_mode)) output = OutputFile{path, {status.st_dev, status.st_ino}};
   return true;
+}
+
+// The input that is the report file `output`, as the user named it; empty
+// when none is.  Standard input counts when it is read ("-" or
+// --files-from -).
+std::string input_at_output(const Options& options, const WalkResult& walked,
+                            const OutputFile& output, bool stdin_closed) {
+  if (!walked.output_input.empty()) return walked.output_input;
+  const bool stdin_read =
+      options.files_from == "-" ||
+      std::find(options.paths.begin(), options.paths.end(), "-") != options.paths.end();
+  struct stat status;
+  if (stdin_read && !stdin_closed && ::fstat(STDIN_FILENO, &status) == 0 &&
+      FileIdentity{status.st_dev, status.st_ino} == output.identity)
+    return "standard input";
+  if (!options.files_from.empty() && options.files_from != "-" &&
+      identity_of(options.files_from) == output.identity)
+    return "--files-from " + options.files_from;
+  return "";
 }
 
 void print_summary(std::size_t checked, std::size_t with_findings, std::size_t unreadable,
@@ -52,20 +94,45 @@ void print_summary(std::size_t checked, std::size_t with_findings, std::size_t u
 }
 
 int run(int argc, char** argv) {
+  // First, before any file takes descriptor 0.
+  const bool stdin_closed = claim_closed_stdin();
   Options options;
   if (const std::optional<int> status = parse_options(argc, argv, options)) return *status;
 
   std::vector<std::string> listed;
-  if (!options.files_from.empty() && !read_path_list(options.files_from, listed))
+  if (!options.files_from.empty() && !read_path_list(options.files_from, stdin_closed, listed))
     return kUsageOrUnreadable;
+
+  // The output is opened only once it is known to be no input: opening
+  // empties it.
+  std::optional<OutputFile> existing;
+  if (!options.output.empty() && !existing_output(options.output, existing))
+    return kUsageOrUnreadable;
+
+  WalkResult walked = walk(options.paths, std::move(listed), options.extensions, existing);
+  for (const ReadError& error : walked.errors) {
+    std::fprintf(stderr, "talpo-check: %s: %s\n", error.path.c_str(), error.reason.c_str());
+  }
+  for (const std::string& folder : walked.empty_folders) {
+    std::fprintf(stderr, "talpo-check: no REXX files found under %s\n", folder.c_str());
+  }
+  if (!walked.unwalked_folder.empty()) {
+    std::fprintf(stderr, "talpo-check: --files-from: folders are not walked (first: %s)\n",
+                 walked.unwalked_folder.c_str());
+  }
+  if (existing) {
+    const std::string input = input_at_output(options, walked, *existing, stdin_closed);
+    if (!input.empty()) {
+      std::fprintf(stderr,
+                   "talpo-check: --output %s: is also an input (%s); nothing was checked or "
+                   "written\n",
+                   options.output.c_str(), input.c_str());
+      return kUsageOrUnreadable;
+    }
+  }
 
   std::ofstream file;
   if (!options.output.empty()) {
-    std::error_code error;
-    if (std::filesystem::is_directory(options.output, error)) {
-      std::fprintf(stderr, "talpo-check: --output %s: is a folder\n", options.output.c_str());
-      return kUsageOrUnreadable;
-    }
     file.open(options.output, std::ios::binary | std::ios::trunc);
     if (!file) {
       std::fprintf(stderr, "talpo-check: --output %s: cannot be written\n", options.output.c_str());
@@ -74,17 +141,12 @@ int run(int argc, char** argv) {
   }
   std::ostream& out = options.output.empty() ? std::cout : file;
 
-  WalkResult walked = walk(options.paths, listed, options.extensions);
-  for (const ReadError& error : walked.errors) {
-    std::fprintf(stderr, "talpo-check: %s: %s\n", error.path.c_str(), error.reason.c_str());
-  }
-
   const std::unique_ptr<Writer> writer = make_writer(options.format, out);
   Progress progress(!options.quiet, walked.targets.size());
   std::vector<ReadError> unread = walked.errors;
   std::size_t checked = 0;
   std::size_t with_findings = 0;
-  const RunnerSettings settings{options.jobs, options.stdin_name, options.check};
+  const RunnerSettings settings{options.jobs, options.stdin_name, stdin_closed, options.check};
   check_all(
       walked.targets, settings,
       [&](FileReport&& report) {

@@ -4,8 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
-#include <map>
 #include <thread>
+#include <utility>
 
 #include "cli/exit_status.h"
 #include "cli/explain.h"
@@ -17,7 +17,9 @@ namespace {
 constexpr const char* kDescription =
     "Checks REXX programs for syntax errors without running them: files, whole\n"
     "folders (walked in sorted order, hidden folders and links to folders\n"
-    "skipped) or a program on standard input (\"-\").";
+    "skipped) or a program on standard input (\"-\").  A file is checked once,\n"
+    "however often it is named, listed or reached through links; a folder\n"
+    "without REXX files is named on standard error.";
 
 constexpr const char* kFooter =
     "Formats:\n"
@@ -25,7 +27,8 @@ constexpr const char* kFooter =
     "          a finding\n"
     "  json    one document listing every checked file and its findings\n"
     "  sarif   SARIF 2.1.0, for code-scanning services\n"
-    "  github  GitHub Actions workflow commands (::error ...)\n"
+    "  github  GitHub Actions workflow commands (::error ..., and ::notice where\n"
+    "          a block left open begins)\n"
     "Rule codes are TALPO and the message number; TALPO0000 is the message\n"
     "without a number (a name longer than 250 characters).  --explain CODE\n"
     "prints what a message means and how to fix it.\n"
@@ -36,7 +39,60 @@ constexpr const char* kFooter =
     "U+FFFD; sarif URIs keep them, percent-encoded.\n"
     "Exit status: 0 every file is complete; 1 at least one finding; 2 a usage\n"
     "error, a code --explain does not know, or a path that cannot be read (the\n"
-    "others are still checked).\n";
+    "others are still checked; standard input too).\n";
+
+// The names an option takes and the value each stands for, in the order
+// the error message lists them.
+template <typename T>
+using Choices = std::vector<std::pair<std::string, T>>;
+
+std::string ascii_lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// Turns a value into the name it stands for, ASCII case ignored; any other
+// value is an error that lists the names.
+template <typename T>
+CLI::Validator one_of(const Choices<T>& choices) {
+  std::string names;
+  for (const auto& [name, value] : choices) names += (names.empty() ? "" : ", ") + name;
+  return CLI::Validator(
+      [choices, names](std::string& value) -> std::string {
+        const std::string lower = ascii_lower(value);
+        for (const auto& choice : choices) {
+          if (choice.first == lower) {
+            value = lower;
+            return "";
+          }
+        }
+        return "invalid value '" + value + "'; choose one of: " + names;
+      },
+      "", "one of");
+}
+
+// An option that takes one of `choices` and stores its value in `target`.
+template <typename T>
+CLI::Option* add_choice(CLI::App& app, const std::string& name, T& target,
+                        const Choices<T>& choices, const std::string& description) {
+  return app
+      .add_option_function<std::string>(
+          name,
+          [&target, choices](const std::string& value) {
+            for (const auto& choice : choices) {
+              if (choice.first == value) target = choice.second;
+            }
+          },
+          description)
+      ->transform(one_of(choices));
+}
+
+// Every usage error as the program's other messages: "talpo-check: ...".
+std::string failure_message(const CLI::App* app, const CLI::Error& error) {
+  return "talpo-check: " + CLI::FailureMessage::simple(app, error);
+}
 
 }  // namespace
 
@@ -46,18 +102,18 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
   app.set_version_flag("--version", std::string("talpo-check ") + PROJECT_VERSION);
   options.jobs = std::max(1U, std::thread::hardware_concurrency());
 
-  const std::map<std::string, Format> formats{{"gnu", Format::gnu},
-                                              {"json", Format::json},
-                                              {"sarif", Format::sarif},
-                                              {"github", Format::github}};
-  const std::map<std::string, Dialect> dialects{{"classic", Dialect::classic},
-                                                {"modern", Dialect::modern}};
+  app.failure_message(failure_message);
+  const Choices<Format> formats{{"gnu", Format::gnu},
+                                {"json", Format::json},
+                                {"sarif", Format::sarif},
+                                {"github", Format::github}};
+  const Choices<Dialect> dialects{{"classic", Dialect::classic}, {"modern", Dialect::modern}};
 
   CLI::Option* paths =
       app.add_option("paths", options.paths,
                      "Files and folders to check; \"-\" reads a program from standard input");
-  app.add_option("--format", options.format, "Output format: gnu (default), json, sarif, github")
-      ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
+  add_choice(app, "--format", options.format, formats,
+             "Output format: gnu (default), json, sarif, github; ASCII case ignored")
       ->option_text("FORMAT");
   app.add_option("--ext", options.extensions,
                  "File extensions checked in folders, ASCII case ignored (default: rexx,rex,rx)")
@@ -68,7 +124,9 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
       app.add_option(
              "--files-from", options.files_from,
              "Also check the paths listed in FILE, one a line (\"-\": standard input); files "
-             "without one of the extensions are skipped")
+             "without one of the extensions are skipped, folders are not walked, and a listed "
+             "path that is not a regular file (a pipe) is not read: it is a path that cannot "
+             "be read")
           ->option_text("FILE");
   app.add_option("--stdin-name", options.stdin_name,
                  "The name of the program read from standard input (default: <stdin>)")
@@ -77,12 +135,13 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
       ->check(CLI::Range(1U, 256U))
       ->option_text("N");
   app.add_option("-o,--output", options.output,
-                 "Write the report to FILE instead of standard output")
+                 "Write the report to FILE instead of standard output.  A FILE that is also an "
+                 "input (by any name, links too) is refused before anything is written; a "
+                 "folder checked never yields the report file itself")
       ->option_text("FILE");
   app.add_flag("-q,--quiet", options.quiet, "No summary and no progress line on standard error");
-  app.add_option("--dialect", options.check.dialect,
-                 "The REXX accepted: classic (default) or modern")
-      ->transform(CLI::CheckedTransformer(dialects))
+  add_choice(app, "--dialect", options.check.dialect, dialects,
+             "The REXX accepted: classic (default) or modern; ASCII case ignored")
       ->option_text("NAME");
 
   CLI::Option* explain_code =

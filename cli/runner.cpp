@@ -6,18 +6,22 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
-#include <iostream>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
 
+#include "cli/input.h"
+
 namespace talpo::cli {
 
 namespace {
+
+// Reports that may wait for the one before them (at least; four a worker
+// when there are more workers).  A report is under a kilobyte.
+constexpr std::size_t kWindow = 256;
 
 // Why `path` cannot be read, as the system says it.
 std::string read_failure(const std::string& path) {
@@ -30,16 +34,22 @@ std::string read_failure(const std::string& path) {
   return got < 0 ? std::strerror(error) : "cannot be read";
 }
 
+// Standard input to its end, with each read's error seen: a folder or a
+// closed descriptor is an error, never an empty program.
+std::string read_stdin(const RunnerSettings& settings, std::string& program) {
+  if (settings.stdin_closed) return "standard input is closed";
+  const int error = read_all(STDIN_FILENO, program);
+  if (error == 0) return "";
+  return std::string("standard input cannot be read: ") + std::strerror(error);
+}
+
 FileReport check_one(Checker& checker, const Target& target, const RunnerSettings& settings) {
   FileReport report;
   if (target.from_stdin) {
     report.path = settings.stdin_name;
-    const std::string program{std::istreambuf_iterator<char>(std::cin),
-                              std::istreambuf_iterator<char>()};
-    if (std::cin.bad()) {
-      report.unreadable = "standard input cannot be read";
-      return report;
-    }
+    std::string program;
+    report.unreadable = read_stdin(settings, program);
+    if (!report.unreadable.empty()) return report;
     report.result = checker.check_memory(settings.stdin_name, program, settings.check);
   } else {
     report.path = target.path;
@@ -54,40 +64,54 @@ FileReport check_one(Checker& checker, const Target& target, const RunnerSetting
 void check_all(const std::vector<Target>& targets, const RunnerSettings& settings,
                const std::function<void(FileReport&&)>& deliver,
                const std::function<void(std::size_t done)>& tick) {
-  std::vector<std::optional<FileReport>> reports(targets.size());
-  std::atomic<std::size_t> next{0};
+  // Report i waits in slot i % window until it is delivered; a worker takes
+  // target i only once report i - window is delivered.  A slow file holds
+  // back the faster ones by at most a window.
+  const std::size_t window =
+      std::min(targets.size(), std::max<std::size_t>(kWindow, 4 * std::size_t{settings.jobs}));
+  std::vector<std::optional<FileReport>> slots(window);
+  std::size_t next = 0;    // the next target to check
+  std::size_t passed = 0;  // the reports delivered
+  std::size_t done = 0;    // the checks finished
   std::mutex mutex;
-  std::condition_variable ready;
-  std::size_t done = 0;
+  std::condition_variable ready;  // the next report to deliver is in its slot
+  std::condition_variable room;   // a slot was freed
 
   auto work = [&]() {
     Checker checker;
-    for (std::size_t i = next++; i < targets.size(); i = next++) {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      room.wait(lock, [&] { return next >= targets.size() || next < passed + window; });
+      if (next >= targets.size()) return;
+      const std::size_t i = next++;
+      lock.unlock();
       FileReport report = check_one(checker, targets[i], settings);
-      const std::lock_guard lock(mutex);
-      reports[i] = std::move(report);
+      lock.lock();
+      slots[i % window] = std::move(report);
       ++done;
-      ready.notify_one();
+      if (i == passed) ready.notify_one();
     }
   };
   const std::size_t thread_count = std::min<std::size_t>(settings.jobs, targets.size());
   std::vector<std::jthread> workers;
   for (std::size_t i = 0; i < thread_count; ++i) workers.emplace_back(work);
 
-  for (std::size_t passed = 0; passed < targets.size();) {
-    std::vector<FileReport> batch;
+  std::vector<FileReport> batch;
+  while (passed < targets.size()) {
     std::size_t done_now;
     {
       std::unique_lock lock(mutex);
       ready.wait_for(lock, std::chrono::milliseconds(100),
-                     [&] { return reports[passed].has_value(); });
-      for (; passed < targets.size() && reports[passed].has_value(); ++passed) {
-        batch.push_back(std::move(*reports[passed]));
-        reports[passed].reset();
+                     [&] { return slots[passed % window].has_value(); });
+      for (; passed < targets.size() && slots[passed % window].has_value(); ++passed) {
+        batch.push_back(std::move(*slots[passed % window]));
+        slots[passed % window].reset();
       }
       done_now = done;
     }
+    room.notify_all();
     for (FileReport& report : batch) deliver(std::move(report));
+    batch.clear();
     tick(done_now);
   }
 }

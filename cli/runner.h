@@ -1,5 +1,7 @@
 // The parallel runner: checks the targets on worker threads, one Checker
 // each, and hands the reports on in walk order whatever the thread count.
+// The workers keep at most a fixed number of reports waiting for the one
+// before them, so memory does not grow with the number of targets.
 #pragma once
 
 #include <chrono>
@@ -15,7 +17,8 @@ namespace talpo::cli {
 
 struct RunnerSettings {
   unsigned jobs = 1;
-  std::string stdin_name;  // the name "-" is checked under
+  std::string stdin_name;     // the name "-" is checked under
+  bool stdin_closed = false;  // standard input was closed when the program started
   CheckOptions check;
 };
 

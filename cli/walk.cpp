@@ -1,9 +1,15 @@
 // The walk over files and folders, with std::filesystem.
 #include "cli/walk.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <system_error>
+#include <unordered_set>
 
 namespace talpo::cli {
 
@@ -26,31 +32,66 @@ bool wanted(const fs::path& name, const std::vector<std::string>& extensions) {
                      [&](const std::string& e) { return equal_ignoring_case(bare, e); });
 }
 
+FileIdentity identity(const struct stat& status) {
+  return {status.st_dev, status.st_ino};
+}
+
+struct IdentityHash {
+  std::size_t operator()(const FileIdentity& id) const noexcept {
+    return std::hash<ino_t>{}(id.inode) * 31 + std::hash<dev_t>{}(id.device);
+  }
+};
+
 class Walker {
  public:
-  Walker(const std::vector<std::string>& extensions, WalkResult& result)
-      : extensions_(extensions), result_(result) {}
+  Walker(const std::vector<std::string>& extensions, const std::optional<OutputFile>& output,
+         WalkResult& result)
+      : extensions_(extensions), output_(output), result_(result) {}
 
-  void given(const std::string& path, bool named) {
-    if (path == "-" && named) {
+  // A path from the command line.
+  void named(const std::string& path) {
+    if (path == "-") {
       result_.targets.push_back({path, true});
       return;
     }
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (fs::is_directory(status)) {
-      folder(path);
-    } else if (!named && !wanted(fs::path(path).filename(), extensions_)) {
-      return;
-    } else if (error) {
-      result_.errors.push_back({path, error.message()});
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0) {
+      result_.errors.push_back({path, std::strerror(errno)});
+    } else if (S_ISDIR(status.st_mode)) {
+      if (folder(path) == 0) result_.empty_folders.push_back(path);
     } else {
-      result_.targets.push_back({path, false});
+      // Whatever it is: the user named it (a pipe from "<(...)" is fine).
+      take(std::string(path), status);
+    }
+  }
+
+  // A path read from --files-from.
+  void listed(std::string&& path) {
+    if (!wanted(fs::path(path).filename(), extensions_)) {
+      // A folder is never taken, whatever its name; say so, once, for
+      // the lists that name folders (find) as well as files.
+      struct stat status;
+      if (result_.unwalked_folder.empty() && ::stat(path.c_str(), &status) == 0 &&
+          S_ISDIR(status.st_mode))
+        result_.unwalked_folder = path;
+      return;
+    }
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0) {
+      result_.errors.push_back({std::move(path), std::strerror(errno)});
+    } else if (S_ISDIR(status.st_mode)) {
+      if (result_.unwalked_folder.empty()) result_.unwalked_folder = std::move(path);
+    } else if (!S_ISREG(status.st_mode)) {
+      result_.errors.push_back({std::move(path), "not a regular file; not read"});
+    } else {
+      take(std::move(path), status);
     }
   }
 
  private:
-  void folder(const fs::path& path) {
+  // Walks `path`; returns the number of REXX files found in it and below
+  // (a folder that cannot be read counts as one: it is named already).
+  std::size_t folder(const fs::path& path) {
     std::error_code error;
     std::vector<fs::directory_entry> entries;
     for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
@@ -58,45 +99,79 @@ class Walker {
     }
     if (error) {
       result_.errors.push_back({path.native(), error.message()});
-      return;
+      return 1;
     }
     std::sort(entries.begin(), entries.end(),
               [](const fs::directory_entry& a, const fs::directory_entry& b) {
                 return a.path().filename().native() < b.path().filename().native();
               });
+    std::size_t found = 0;
     for (const fs::directory_entry& entry : entries) {
       const fs::path name = entry.path().filename();
       const fs::file_status own = entry.symlink_status(error);
       if (error) continue;  // gone since the folder was read
       if (fs::is_directory(own)) {
-        if (name.native().front() != '.') folder(entry.path());
+        if (name.native().front() != '.') found += folder(entry.path());
         continue;
       }
       if (!wanted(name, extensions_)) continue;
       // A link is followed to a file, never to a folder.  Only regular
       // files are taken: a pipe named "x.rexx" would wait for ever.
-      const fs::file_status target = fs::is_symlink(own) ? fs::status(entry.path(), error) : own;
-      if (error) {
-        result_.errors.push_back({entry.path().native(), error.message()});
+      struct stat status;
+      if (::stat(entry.path().c_str(), &status) != 0) {
+        result_.errors.push_back({entry.path().native(), std::strerror(errno)});
+        ++found;
         continue;
       }
-      if (!fs::is_regular_file(target)) continue;
-      result_.targets.push_back({entry.path().native(), false});
+      if (!S_ISREG(status.st_mode)) continue;
+      ++found;
+      if (report_file(entry.path(), status)) continue;
+      take(std::string(entry.path().native()), status);
     }
+    return found;
+  }
+
+  // Whether `path`, found in a folder, is the report file itself (not a
+  // link to it nor another name of it: those are inputs).
+  bool report_file(const fs::path& path, const struct stat& status) const {
+    if (!output_ || identity(status) != output_->identity) return false;
+    const fs::path output(output_->path);
+    if (path.filename() != output.filename()) return false;
+    std::error_code error;
+    const fs::path output_folder = output.has_parent_path() ? output.parent_path() : ".";
+    return fs::equivalent(path.parent_path(), output_folder, error);
+  }
+
+  void take(std::string&& path, const struct stat& status) {
+    const FileIdentity id = identity(status);
+    if (!seen_.insert(id).second) return;
+    if (output_ && id == output_->identity && result_.output_input.empty())
+      result_.output_input = path;
+    result_.targets.push_back({std::move(path), false});
   }
 
   const std::vector<std::string>& extensions_;
+  const std::optional<OutputFile>& output_;
   WalkResult& result_;
+  std::unordered_set<FileIdentity, IdentityHash> seen_;
 };
 
 }  // namespace
 
-WalkResult walk(const std::vector<std::string>& paths, const std::vector<std::string>& listed,
-                const std::vector<std::string>& extensions) {
+std::optional<FileIdentity> identity_of(const std::string& path) {
+  struct stat status;
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return identity(status);
+}
+
+WalkResult walk(const std::vector<std::string>& paths, std::vector<std::string>&& listed,
+                const std::vector<std::string>& extensions,
+                const std::optional<OutputFile>& output) {
   WalkResult result;
-  Walker walker(extensions, result);
-  for (const std::string& path : paths) walker.given(path, true);
-  for (const std::string& path : listed) walker.given(path, false);
+  Walker walker(extensions, output, result);
+  for (const std::string& path : paths) walker.named(path);
+  for (std::string& path : listed) walker.listed(std::move(path));
+  listed.clear();
   return result;
 }
 

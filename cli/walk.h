@@ -2,6 +2,10 @@
 // stable order.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,18 +23,47 @@ struct ReadError {
   std::string reason;
 };
 
+// Which file a path names, links followed: two paths name the same file
+// when their identities are equal.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// The identity of the file at `path` (links followed); nothing when it
+// cannot be had.
+std::optional<FileIdentity> identity_of(const std::string& path);
+
+// The report file (--output), when it already exists as a regular file:
+// the walk never takes it from a folder, and says when it is also named
+// or listed as an input.
+struct OutputFile {
+  std::string path;
+  FileIdentity identity;
+};
+
 struct WalkResult {
-  std::vector<Target> targets;  // in walk order
+  std::vector<Target> targets;  // in walk order, each file once
   std::vector<ReadError> errors;
+  std::vector<std::string> empty_folders;  // folders named in `paths` without one REXX file
+  std::string unwalked_folder;             // the first folder listed in `listed`; empty: none
+  std::string output_input;                // an input that is the report file; empty: none
 };
 
 // Folders are walked recursively, their entries in byte order of their
 // names; hidden folders (".git") are skipped unless named, links to folders
-// are not followed, and only files whose extension is in `extensions` (ASCII
-// case ignored) are taken.  A file named in `paths` is always taken; a file
-// in `listed` (read from --files-from) only with one of the extensions, so
-// that the list of every file of a repository can be given.
-WalkResult walk(const std::vector<std::string>& paths, const std::vector<std::string>& listed,
-                const std::vector<std::string>& extensions);
+// are not followed, and only regular files whose extension is in
+// `extensions` (ASCII case ignored) are taken.  A file named in `paths` is
+// always taken; a file in `listed` (read from --files-from) only with one of
+// the extensions, so that the list of every file of a repository can be
+// given.  A folder in `listed` is not walked, and a listed path that is
+// neither a regular file nor a folder is an error: a pipe would wait for
+// ever.  A file is taken once, however often it is named, listed or
+// reached (through links too); the report file `output` is never taken
+// from a folder.  The listed paths are moved into the targets.
+WalkResult walk(const std::vector<std::string>& paths, std::vector<std::string>&& listed,
+                const std::vector<std::string>& extensions,
+                const std::optional<OutputFile>& output = std::nullopt);
 
 }  // namespace talpo::cli

@@ -1,5 +1,6 @@
 // GitHub Actions workflow commands: "::error file=...,line=...,col=...::text",
-// which the runner turns into annotations on the lines named.
+// which the runner turns into annotations on the lines named, and a
+// "::notice" where a block left open begins.
 #include "cli/writer.h"
 
 namespace talpo::cli {
@@ -49,6 +50,11 @@ class GithubWriter final : public Writer {
     }
     out_ << ",title=" << rule_code_text(result.rule)
          << "::" << escaped(result.message + found_suffix(result), false) << '\n';
+    // Where the block left open begins, as gnu's note.
+    if (result.opening.line > 0) {
+      out_ << "::notice file=" << escaped(report.path, true) << ",line=" << result.opening.line
+           << ",col=" << result.opening.column << "::the block left open begins here\n";
+    }
   }
 
   void finish(const std::vector<ReadError>&) override { out_.flush(); }

@@ -2,8 +2,8 @@
 # End-to-end tests of talpo-check through the real binary, one group of
 # cases a CTest test:
 #   cli_test.sh CASE BINARY VERSION [SARIF_VALIDATOR]
-# CASE: formats, exit_status, explain, found, jobs, bad_inputs, sarif_valid,
-# progress; or
+# CASE: formats, exit_status, explain, found, jobs, bad_inputs, stdin,
+# output, files_from, sarif_valid, progress; or
 # "update", which rewrites the expected outputs (see update_expected.sh).
 # Exit status 77 means skipped.
 set -uo pipefail
@@ -79,6 +79,8 @@ case_exit_status() {
 2|--format xml clean.rexx
 2|--dialect other clean.rexx
 0|--dialect modern clean.rexx
+0|--dialect MODERN --format Json clean.rexx
+1|--format GITHUB --dialect Classic bad.rexx
 2|--jobs 0 clean.rexx
 2|--files-from folder
 2|--files-from missing.list
@@ -88,6 +90,20 @@ case_exit_status() {
 0|--help
 0|--version
 EOF
+  # A value an option does not take: the values it does take, nothing else.
+  run --format xml clean.rexx
+  [ "$err" = "talpo-check: --format: invalid value 'xml'; choose one of: gnu, json, sarif, github
+Run with --help for more information." ] || fail "--format xml: $err"
+  run --dialect regina clean.rexx
+  [[ $err == "talpo-check: --dialect: invalid value 'regina'; choose one of: classic, modern"$'\n'* ]] ||
+    fail "--dialect regina: $(cat -A <<<"$err")"
+  # A folder without a REXX file: said, and the status unchanged.
+  run folder
+  expect_rc 0 "a folder without REXX files"
+  [[ $err == "talpo-check: no REXX files found under folder"$'\n'* ]] || fail "empty folder: $err"
+  run folder bad.rexx
+  expect_rc 1 "an empty folder and a file with a finding"
+  [[ $err == *"no REXX files found under folder"* ]] || fail "empty folder with a file: $err"
   run --version
   [ "$out" = "talpo-check $version" ] || fail "--version printed '$out', expected 'talpo-check $version'"
   run --help
@@ -196,6 +212,14 @@ case_jobs() {
     done
   done
   [ "$(grep -c ': error: ' "$work/one.gnu")" = $((40 * 8)) ] || fail "jobs: expected 320 findings"
+  # The first report is slow (standard input waits a second): the workers
+  # run ahead of it by a bounded window only, and every report still comes
+  # in walk order.
+  printf '/* x */\nif a\nsay 1\n' >"$work/first.rexx"
+  (cd "$work" && { sleep 1; cat first.rexx; } |
+    "$bin" --quiet --jobs 4 --stdin-name first.rexx - t* >"many.gnu")
+  (cd "$work" && "$bin" --quiet --jobs 1 first.rexx t* >"one.gnu")
+  cmp -s "$work/one.gnu" "$work/many.gnu" || fail "a slow first file changes the order"
 }
 
 case_bad_inputs() {
@@ -252,6 +276,126 @@ case_bad_inputs() {
   expect_rc 2 "file removed during the run"
   grep -q 'victim.rexx: No such file or directory' "$work/err" || fail "vanished file: $(cat "$work/err")"
   [[ $out == "tree/empty.rexx:"* ]] || fail "the file after the vanished one: $out"
+}
+
+case_stdin() {
+  # Standard input that cannot be read is an error on stderr (status 2),
+  # never a program; the other paths are still checked.
+  cd "$work" || return
+  printf '/* x */\nif a\nsay 1\n' >bad.rexx
+  mkdir folder
+  "$bin" - <folder >out 2>err
+  rc=$? out=$(cat out) err=$(cat err)
+  expect_rc 2 "a folder on standard input"
+  [ -z "$out" ] || fail "a folder on standard input was checked: $out"
+  [[ $err == "talpo-check: <stdin>: standard input cannot be read: Is a directory"$'\n'* ]] ||
+    fail "a folder on standard input: $err"
+  for dialect in classic modern; do
+    "$bin" --dialect "$dialect" - bad.rexx <&- >out 2>err
+    rc=$? out=$(cat out) err=$(cat err)
+    expect_rc 2 "closed standard input, $dialect"
+    [[ $out == "bad.rexx:3:1: error: THEN expected"* && $out != *stdin* ]] ||
+      fail "closed standard input, $dialect: $out"
+    [[ $err == "talpo-check: <stdin>: standard input is closed"$'\n'* ]] ||
+      fail "closed standard input, $dialect: $err"
+    [[ $err == *"1 file checked, 1 with errors, 1 not readable"* ]] || fail "summary: $err"
+  done
+  "$bin" --format json - <&- >out 2>/dev/null
+  grep -q '"reason": "standard input is closed"' out || fail "json, closed standard input: $(cat out)"
+  # The same for a list of paths on standard input.
+  "$bin" --files-from - <&- >out 2>err
+  rc=$? err=$(cat err)
+  expect_rc 2 "--files-from - with standard input closed"
+  [ "$err" = "talpo-check: --files-from -: standard input is closed" ] || fail "--files-from - closed: $err"
+  "$bin" --files-from - <folder >out 2>err
+  rc=$? err=$(cat err)
+  expect_rc 2 "--files-from - with a folder on standard input"
+  [[ $err == *"--files-from -: standard input cannot be read: Is a directory" ]] ||
+    fail "--files-from - from a folder: $err"
+}
+
+case_output() {
+  # --output onto an input is refused before anything is written, however
+  # the input is named; the report file itself is never checked.
+  cd "$work" || return
+  printf '/* keep */\nsay 1\n' >keep.rexx
+  cp keep.rexx keep.orig
+  ln keep.rexx hard.txt
+  ln -s keep.rexx link.txt
+  echo keep.rexx >list
+  cp list list.orig
+  # the input named in the message | arguments
+  while IFS='|' read -r input args; do
+    eval "\"\$bin\" $args" >out 2>err
+    rc=$? out=$(cat out) err=$(cat err)
+    expect_rc 2 "talpo-check $args"
+    [ -z "$out" ] || fail "talpo-check $args wrote: $out"
+    [[ $err == *"is also an input ($input); nothing was checked or written" ]] ||
+      fail "talpo-check $args: $err"
+    cmp -s keep.rexx keep.orig && cmp -s list list.orig || fail "talpo-check $args overwrote an input"
+  done <<'EOF'
+keep.rexx|-o keep.rexx keep.rexx
+keep.rexx|--output=hard.txt keep.rexx
+./keep.rexx|-o link.txt .
+keep.rexx|-o keep.rexx --files-from list
+--files-from list|-o list --files-from list
+standard input|-o keep.rexx - <keep.rexx
+EOF
+  # A report written into the folder it checks, twice: the old report is
+  # not checked the second time.
+  mkdir dir
+  printf '/* x */\nif a\nsay 1\n' >dir/bad.rexx
+  for pass in 1 2; do
+    run -o dir/report.rexx dir
+    expect_rc 1 "-o dir/report.rexx dir, pass $pass"
+    [ "$(cat dir/report.rexx)" = "dir/bad.rexx:3:1: error: THEN expected [TALPO3024] (found 'say')" ] ||
+      fail "-o dir/report.rexx dir, pass $pass: $(cat dir/report.rexx)"
+  done
+  # Named as well, it is an input: refused.
+  run -o dir/report.rexx dir dir/report.rexx
+  expect_rc 2 "-o dir/report.rexx dir dir/report.rexx"
+  # An output that no input is: written.
+  run -o new.txt keep.rexx
+  expect_rc 0 "-o new.txt keep.rexx"
+}
+
+case_files_from() {
+  cd "$work" || return
+  cp -r "$here/tree" tree
+  # find lists folders and the files in them: each file is checked once,
+  # the folders are not walked, and that is said once.
+  find tree | "$bin" --files-from - >out 2>err
+  rc=$? out=$(cat out) err=$(cat err)
+  expect_rc 1 "find tree | talpo-check --files-from -"
+  [ -z "$(grep ': error: ' <<<"$out" | cut -d: -f1 | sort | uniq -d)" ] || fail "a file checked twice: $out"
+  [ "$(grep -c ': error: ' <<<"$out")" = "$(find tree -type f -name '*.r*' ! -name clean.rexx | wc -l)" ] ||
+    fail "find tree: $out"
+  [ "$(grep -c 'folders are not walked' <<<"$err")" = 1 ] || fail "find tree, stderr: $err"
+  [[ $err == "talpo-check: --files-from: folders are not walked (first: tree)"$'\n'* ]] ||
+    fail "find tree, stderr: $err"
+  # A file listed again, by another name, through a link: checked once; a
+  # link to a folder is not walked.
+  printf '/* x */\nif a\nsay 1\n' >bad.rexx
+  ln -s bad.rexx link.rexx
+  ln -s tree linked
+  printf 'bad.rexx\n./bad.rexx\nlink.rexx\nlinked\nbad.rexx\n' >list
+  run --quiet --files-from list
+  expect_rc 1 "a file listed four times"
+  [ "$out" = "bad.rexx:3:1: error: THEN expected [TALPO3024] (found 'say')" ] || fail "listed four times: $out"
+  [ "$err" = "talpo-check: --files-from: folders are not walked (first: linked)" ] ||
+    fail "a link to a folder: $err"
+  # A file named, and reached in a folder named twice: checked once.
+  run --quiet tree/blocks tree/blocks/do_left_open.rex tree/blocks
+  [ "$(grep -c ': error: ' <<<"$out")" = 2 ] || fail "a folder named twice: $out"
+  # A listed pipe is an unreadable path, never read (it would wait for
+  # ever); the other paths are still checked.
+  mkfifo pipe.rexx
+  printf 'pipe.rexx\nbad.rexx\n' >list
+  timeout 20 "$bin" --quiet --files-from list >out 2>err
+  rc=$? out=$(cat out) err=$(cat err)
+  expect_rc 2 "a listed pipe"
+  [ "$err" = "talpo-check: pipe.rexx: not a regular file; not read" ] || fail "a listed pipe: $err"
+  [[ $out == "bad.rexx:"* ]] || fail "the file after a listed pipe: $out"
 }
 
 case_sarif_valid() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The pre-commit hook `talpo`, tried from this repository with
 # `pre-commit try-repo` in a scratch git repository: it passes on valid REXX
-# programs and fails once a malformed one is committed.
+# programs and fails once a malformed one is committed, whatever the case of
+# its extension.
 # Usage: pre_commit_test.sh SOURCE_DIR TALPO_CHECK
 set -euo pipefail
 source=$1 talpo_check=${2:-}
@@ -38,3 +39,13 @@ if pre-commit try-repo "$source" talpo --all-files >"$scratch/log" 2>&1; then
 fi
 grep -q 'lib/bad.rx:[0-9]*:[0-9]*: error' "$scratch/log" ||
   { echo "the hook failed without naming lib/bad.rx:"; cat "$scratch/log"; exit 1; }
+
+# The hook takes the extensions in any case, as talpo-check --ext does.
+git -C "$repo" rm -q lib/bad.rx
+cp "$source/examples/bad_missing_then.rexx" "$repo/LISTMEM.REX"
+git -C "$repo" add -A && git -C "$repo" commit -qm upper-case
+if pre-commit try-repo "$source" talpo --all-files >"$scratch/log" 2>&1; then
+  echo "the hook passes a malformed LISTMEM.REX:"; cat "$scratch/log"; exit 1
+fi
+grep -q '^LISTMEM.REX:[0-9]*:[0-9]*: error' "$scratch/log" ||
+  { echo "the hook failed without naming LISTMEM.REX:"; cat "$scratch/log"; exit 1; }
