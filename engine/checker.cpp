@@ -7,7 +7,9 @@
 
 #include "engine/check_run.h"
 #include "engine/run.h"
+#include "lexer/source_offsets.h"
 #include "messages/message_catalogue.h"
+#include "platform/mapped_file.h"
 
 namespace talpo {
 
@@ -140,6 +142,19 @@ CheckResult result_of(const Run& run, int status) {
   return result;
 }
 
+// The byte offsets of the result's places in `source`, the bytes checked.
+void locate_bytes(std::string_view source, CheckResult& result) {
+  for (SourcePosition* where : {&result.position, &result.opening}) {
+    if (where->line <= 0) continue;
+    SourceCursor cursor;
+    advance_to(cursor, source, where->line, where->column);
+    skip_carriage_returns(cursor, source);
+    where->offset = static_cast<int64_t>(cursor.offset);
+    advance_to(cursor, source, where->line, where->end_column);
+    where->end_offset = static_cast<int64_t>(cursor.offset);
+  }
+}
+
 }  // namespace
 
 CheckResult check_file_on(Run& run, const char* path) {
@@ -147,7 +162,12 @@ CheckResult check_file_on(Run& run, const char* path) {
   run.source_name = path;
   const int status = check_source(run);
   close_source(run);
-  return result_of(run, status);
+  CheckResult result = result_of(run, status);
+  if (result.position.line > 0) {
+    const MappedFile file(path);
+    if (file.mapped()) locate_bytes(file.bytes(), result);
+  }
+  return result;
 }
 
 Checker::Checker() : run_(std::make_unique<Run>()) {}
@@ -198,7 +218,8 @@ CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
   reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
   reader.memory_size = bytes.size();
   const int status = check_source(run);
-  const CheckResult result = result_of(run, status);
+  CheckResult result = result_of(run, status);
+  locate_bytes(bytes, result);
   reset_source(reader);  // the bytes are the caller's; hold no pointer to them
   return result;
 }

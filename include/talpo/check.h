@@ -75,10 +75,17 @@ struct CheckOptions {
 // character or lexeme (errors of the lexeme scanner and the source reader:
 // an unclosed comment at its "/*", an unclosed literal at its quote); the
 // end of the last line for errors found at the end of the file.
+//
+// The offsets locate the same bytes in the source as it is, every carriage
+// return counted, for front-ends whose lines are not the checker's (an
+// editor ends a line at a lone carriage return too).  They are -1 with
+// line 0, and when a file could not be read again to find them.
 struct SourcePosition {
   int64_t line = 0;
   int64_t column = 0;
   int64_t end_column = 0;
+  int64_t offset = -1;      // of the first byte
+  int64_t end_offset = -1;  // one past the last byte
 };
 
 constexpr std::size_t kFindingTextSize = 320;
