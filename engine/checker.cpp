@@ -192,15 +192,11 @@ void Checker::show_message(int number, const char* text) {
 
 Checker::~Checker() = default;
 
-namespace {
-
 const DialectTables* tables_of(Dialect dialect) {
   constexpr const DialectTables* kTables[] = {&classic_dialect, &modern_dialect};
   const auto index = static_cast<std::size_t>(dialect);
   return index < std::size(kTables) ? kTables[index] : &classic_dialect;
 }
-
-}  // namespace
 
 CheckResult Checker::check_file(const char* path, const CheckOptions& options) {
   run_->dialect = tables_of(options.dialect);

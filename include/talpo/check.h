@@ -143,4 +143,40 @@ class Checker {
   std::unique_ptr<Run> run_;
 };
 
+// The lexemes of a program as a check reads them, for front-ends that find
+// their way about a program (its labels, the routine names it calls).
+enum class LexemeKind : uint8_t {
+  symbol,      // a name, or a constant symbol
+  number,      // a number the dialect tells apart from symbols
+  string,      // a literal; its text is without the quotes
+  colon,       // ":"
+  semicolon,   // ";"
+  comma,       // ","
+  left_paren,  // "("
+  line_end,    // the end of a line, also the one the end of the file makes
+  other,       // any other operator or separator
+};
+
+struct Lexeme {
+  LexemeKind kind = LexemeKind::other;
+  std::string_view text;    // as the check keeps it; valid during the visit only
+  SourcePosition position;  // with its byte offsets
+};
+
+class LexemeVisitor {
+ public:
+  virtual void visit(const Lexeme& lexeme) = 0;
+
+ protected:
+  ~LexemeVisitor() = default;
+};
+
+// Hands `visitor` each lexeme of `bytes` in order, as a check in
+// `options.dialect` cuts them, comments and blanks left out, up to the end
+// or to the first lexical error (an invalid character, a comment or a
+// literal left open).  A program that lacks a first-line comment its
+// dialect wants is read all the same.  Prints nothing; the walk's state is
+// its own, allocated per walk.
+void walk_lexemes(std::string_view bytes, const CheckOptions& options, LexemeVisitor& visitor);
+
 }  // namespace talpo
