@@ -46,7 +46,7 @@ const std::string& uri_of(const Json& params) {
 }
 
 Range label_range(const Document& document, const Label& label) {
-  return {document.position(label.line, label.column), document.position(label.line, label.end)};
+  return {document.position_at(label.offset), document.position_at(label.end)};
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ void Server::register_methods() {
     Json symbols = Json::array();
     const Document* document = documents_.find(uri_of(params));
     if (document == nullptr) return symbols;
-    for (const Label& label : find_labels(document->text())) {
+    for (const Label& label : find_labels(document->text(), options_.dialect)) {
       const Range name = label_range(*document, label);
       Range whole = name;
       whole.end.character += 1;  // the colon
@@ -156,8 +156,8 @@ void Server::register_methods() {
     const Position at = position_from(params.at("position"));
     const Document* document = documents_.find(uri);
     if (document == nullptr) return Json();
-    const std::size_t column = document->offset(at) - document->offset({at.line, 0});
-    const std::optional<Label> label = find_definition(document->text(), at.line, column);
+    const std::optional<Label> label =
+        find_definition(document->text(), options_.dialect, document->offset(at));
     if (!label) return Json();
     return Json{{"uri", uri}, {"range", to_json(label_range(*document, *label))}};
   });

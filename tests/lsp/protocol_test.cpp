@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -331,6 +332,53 @@ TEST(Protocol, DialectSettingChoosesTheLanguage) {
     server.notify("exit", nullptr);
     EXPECT_EQ(server.wait_exit(), 0);
   }
+}
+
+void open_document(Server& server, const std::string& uri, const std::string& text) {
+  server.notify(
+      "textDocument/didOpen",
+      {{"textDocument", {{"uri", uri}, {"languageId", "rexx"}, {"version", 1}, {"text", text}}}});
+}
+
+void initialize_in(Server& server, const char* dialect) {
+  server.request(1, "initialize",
+                 {{"capabilities", Json::object()},
+                  {"initializationOptions", {{"talpo", {{"dialect", dialect}}}}}});
+  ASSERT_TRUE(server.reply());
+  server.notify("initialized", Json::object());
+}
+
+// The outline and go-to-definition read the document as the check does:
+// in modern "--" comments out the rest of the line, "/*" included.
+TEST(Protocol, OutlineReadsTheDialectsComments) {
+  Server server;
+  ASSERT_NO_FATAL_FAILURE(initialize_in(server, "modern"));
+  open_document(server, kUri, "call later -- see /* below\nexit\nlater: return\n");
+  ASSERT_TRUE(server.diagnostics());
+  server.request(2, "textDocument/documentSymbol", {{"textDocument", text_document()}});
+  const std::optional<Json> symbols = server.reply();
+  ASSERT_TRUE(symbols);
+  ASSERT_EQ(symbols->at("result").size(), 1u) << symbols->dump();
+  EXPECT_EQ(symbols->at("result")[0].at("name"), "later");
+  EXPECT_EQ(symbols->at("result")[0].at("selectionRange"),
+            (Json{{"start", at(2, 0)}, {"end", at(2, 5)}}));
+  server.request(3, "textDocument/definition",
+                 {{"textDocument", text_document()}, {"position", at(0, 6)}});
+  EXPECT_EQ(server.reply()->at("result"),
+            (Json{{"uri", kUri}, {"range", {{"start", at(2, 0)}, {"end", at(2, 5)}}}}));
+}
+
+// A lone carriage return ends a line to the editor, whatever it is to the
+// dialect: the finding stays on the editor's lines.
+TEST(Protocol, DiagnosticsStayOnTheEditorsLines) {
+  Server server;
+  ASSERT_NO_FATAL_FAILURE(initialize_in(server, "classic"));
+  open_document(server, kUri, "/* x */\rif a\rsay 1\r");
+  const std::optional<Json> published = server.diagnostics();
+  ASSERT_TRUE(published);
+  const Json& list = published->at("params").at("diagnostics");
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].at("range"), (Json{{"start", at(2, 5)}, {"end", at(2, 5)}}));
 }
 
 TEST(Protocol, SurvivesBrokenFramesAndEndsAtEndOfInput) {
