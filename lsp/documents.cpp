@@ -81,4 +81,10 @@ Document* DocumentStore::find(const std::string& uri) {
   return found == documents_.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> DocumentStore::uris() const {
+  std::vector<std::string> uris;
+  for (const auto& [uri, document] : documents_) uris.push_back(uri);
+  return uris;
+}
+
 }  // namespace talpo::lsp

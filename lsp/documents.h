@@ -68,6 +68,7 @@ class DocumentStore {
   Document* change(const std::string& uri, const std::vector<TextChange>& changes);
   void close(const std::string& uri);
   Document* find(const std::string& uri);
+  std::vector<std::string> uris() const;
 
  private:
   std::map<std::string, Document, std::less<>> documents_;

@@ -81,7 +81,7 @@ void Server::register_methods() {
   dispatcher_.on_request("initialize", [this](const Json& params) {
     if (!params.is_object()) throw RpcError{rpc::kInvalidParams, "params must be an object"};
     const auto options = params.find("initializationOptions");
-    if (options != params.end()) apply_settings(*options);
+    if (options != params.end()) (void)apply_settings(*options);
     state_ = State::running;
     return Json{
         {"capabilities",
@@ -105,7 +105,10 @@ void Server::register_methods() {
     // is never one to cancel.
   });
   dispatcher_.on_notification("workspace/didChangeConfiguration", [this](const Json& params) {
-    apply_settings(params.at("settings"));
+    if (!apply_settings(params.at("settings"))) return;
+    // Every open document is checked again in the new dialect; the hovers
+    // follow the findings.
+    for (const std::string& uri : documents_.uris()) publish(uri);
   });
 
   dispatcher_.on_notification("textDocument/didOpen", [this](const Json& params) {
@@ -200,24 +203,27 @@ void Server::publish(const std::string& uri) {
 
 // Settings are {"dialect": ...}, also nested under "talpo": "classic" or
 // "modern"; any other value is refused with a warning and the dialect kept.
-void Server::apply_settings(const Json& settings) {
-  if (!settings.is_object()) return;
+bool Server::apply_settings(const Json& settings) {
+  if (!settings.is_object()) return false;
   const Json* scope = &settings;
   const auto nested = settings.find("talpo");
   if (nested != settings.end() && nested->is_object()) scope = &*nested;
   const auto dialect = scope->find("dialect");
-  if (dialect == scope->end()) return;
+  if (dialect == scope->end()) return false;
   if (dialect->is_string()) {
     const std::string& name = dialect->get_ref<const std::string&>();
     if (name == "classic" || name == "modern") {
-      options_.dialect = name == "classic" ? Dialect::classic : Dialect::modern;
-      return;
+      const Dialect chosen = name == "classic" ? Dialect::classic : Dialect::modern;
+      const bool changed = chosen != options_.dialect;
+      options_.dialect = chosen;
+      return changed;
     }
   }
   dispatcher_.notify("window/showMessage",
                      {{"type", kMessageWarning},
                       {"message", "talpo-lsp: unknown dialect " + dialect->dump() +
                                       "; the known dialects are \"classic\" and \"modern\""}});
+  return false;
 }
 
 }  // namespace talpo::lsp

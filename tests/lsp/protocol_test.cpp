@@ -348,6 +348,47 @@ void initialize_in(Server& server, const char* dialect) {
   server.notify("initialized", Json::object());
 }
 
+// The diagnostics published for each URI, until `count` have come.
+std::map<std::string, Json> published(Server& server, std::size_t count) {
+  std::map<std::string, Json> lists;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::optional<Json> message = server.diagnostics();
+    if (!message) break;
+    lists[message->at("params").at("uri")] = message->at("params").at("diagnostics");
+  }
+  return lists;
+}
+
+// A new dialect re-checks every open document at once, and the hovers
+// follow the new findings.
+TEST(Protocol, ConfigurationChangeChecksOpenDocumentsAgain) {
+  Server server;
+  ASSERT_NO_FATAL_FAILURE(initialize_in(server, "classic"));
+  const std::string other = "file:///work/other.rexx";
+  open_document(server, kUri, "say 1\n");
+  open_document(server, other, "/* x */\nsay 1 -- 2\n");
+  std::map<std::string, Json> lists = published(server, 2);
+  ASSERT_EQ(lists[kUri].size(), 1u);  // no first-line comment
+  EXPECT_EQ(lists[other].size(), 0u);
+  server.request(2, "textDocument/hover",
+                 {{"textDocument", text_document()}, {"position", at(0, 0)}});
+  EXPECT_FALSE(server.reply()->at("result").is_null());
+
+  server.notify("workspace/didChangeConfiguration", {{"settings", {{"dialect", "modern"}}}});
+  lists = published(server, 2);
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(lists[kUri], Json::array());
+  EXPECT_EQ(lists[other], Json::array());
+  server.request(3, "textDocument/hover",
+                 {{"textDocument", text_document()}, {"position", at(0, 0)}});
+  EXPECT_TRUE(server.reply()->at("result").is_null());
+
+  server.notify("workspace/didChangeConfiguration", {{"settings", {{"dialect", "classic"}}}});
+  lists = published(server, 2);
+  EXPECT_EQ(lists[kUri].size(), 1u);
+  EXPECT_EQ(lists[other].size(), 0u);
+}
+
 // The outline and go-to-definition read the document as the check does:
 // in modern "--" comments out the rest of the line, "/*" included.
 TEST(Protocol, OutlineReadsTheDialectsComments) {
