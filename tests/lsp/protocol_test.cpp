@@ -422,6 +422,45 @@ TEST(Protocol, DiagnosticsStayOnTheEditorsLines) {
   EXPECT_EQ(list[0].at("range"), (Json{{"start", at(2, 5)}, {"end", at(2, 5)}}));
 }
 
+// The checker's internal reports 701 and 702 (lexical faults) are
+// explained as the messages are: a link to their own entry, and a hover.
+TEST(Protocol, InternalReportsCarryTheirExplanation) {
+  struct Case {
+    const char* text;
+    const char* code;
+    const char* anchor;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"/* x */\nsay 1 # 2\n", "TALPO0701",
+       "#talpo0701--a-character-that-may-not-stand-in-a-rexx-program",
+       "A character that may not stand in a REXX program"},
+      {"/* x */\nsay 'abc\n", "TALPO0702", "#talpo0702--a-string-is-not-closed-on-its-line",
+       "A string is not closed on its line"},
+  };
+  Server server;
+  ASSERT_NO_FATAL_FAILURE(initialize_in(server, "classic"));
+  int id = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    open_document(server, kUri, c.text);
+    const std::optional<Json> published = server.diagnostics();
+    ASSERT_TRUE(published);
+    const Json& list = published->at("params").at("diagnostics");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].at("code"), c.code);
+    const std::string href = list[0].value("codeDescription", Json::object()).value("href", "");
+    EXPECT_TRUE(href.ends_with(c.anchor)) << href;
+    server.request(
+        id++, "textDocument/hover",
+        {{"textDocument", text_document()}, {"position", list[0].at("range").at("start")}});
+    const std::optional<Json> hover = server.reply();
+    ASSERT_TRUE(hover);
+    const std::string text = hover->at("result").at("contents").at("value");
+    EXPECT_NE(text.find(c.title), std::string::npos) << text;
+  }
+}
+
 TEST(Protocol, SurvivesBrokenFramesAndEndsAtEndOfInput) {
   Server server;
   ASSERT_NO_FATAL_FAILURE(initialize(server));
