@@ -62,6 +62,7 @@ TEST(Document, AppliesChanges) {
       {"beyond the end clamps", "a\n", Range{{7, 3}, {9, 0}}, "z", "a\nz"},
       {"past the line's end clamps", "ab\ncd\n", Range{{0, 99}, {1, 0}}, "-", "ab-cd\n"},
       {"the CR before LF stays", "ab\r\ncd\r\n", Range{{0, 2}, {0, 5}}, "!", "ab!\r\ncd\r\n"},
+      {"a lone CR ends a line", "ab\rcd\r", Range{{1, 1}, {1, 2}}, "X", "ab\rcX\r"},
       {"after a wide character", "'😀' x\n", Range{{0, 5}, {0, 6}}, "y", "'😀' y\n"},
       {"reversed range", "abcd", Range{{0, 3}, {0, 1}}, "", "ad"},
       {"whole text", "abc", std::nullopt, "xyz\n", "xyz\n"},
@@ -80,6 +81,23 @@ TEST(Document, IndexesLinesAfterEdits) {
   EXPECT_EQ(document.line_count(), 4);
   EXPECT_EQ(document.line(3), "b");
   EXPECT_EQ(document.line(4), "");
+}
+
+// Lines end at CRLF, LF and a lone CR; an offset inside a line end is at
+// the end of its line, one beyond the text at the text's end.
+TEST(Document, PositionsOfOffsets) {
+  const Document document("a\r\nb\rc\né" "d");
+  EXPECT_EQ(document.line_count(), 4);
+  EXPECT_EQ(document.line(1), "b");
+  EXPECT_EQ(document.line(3), "éd");
+  const std::pair<std::size_t, Position> cases[] = {
+      {0, {0, 0}}, {1, {0, 1}}, {2, {0, 1}}, {3, {1, 0}},  {4, {1, 1}},  {5, {2, 0}},
+      {6, {2, 1}}, {7, {3, 0}}, {9, {3, 1}}, {10, {3, 2}}, {99, {3, 2}},
+  };
+  for (const auto& [offset, position] : cases) {
+    SCOPED_TRACE(offset);
+    EXPECT_EQ(document.position_at(offset), position);
+  }
 }
 
 TEST(DocumentStore, EditsOnlyOpenDocuments) {
