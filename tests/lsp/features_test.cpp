@@ -86,7 +86,7 @@ TEST(Document, IndexesLinesAfterEdits) {
 // Lines end at CRLF, LF and a lone CR; an offset inside a line end is at
 // the end of its line, one beyond the text at the text's end.
 TEST(Document, PositionsOfOffsets) {
-  const Document document("a\r\nb\rc\né" "d");
+  const Document document("a\r\nb\rc\n\u00e9d");
   EXPECT_EQ(document.line_count(), 4);
   EXPECT_EQ(document.line(1), "b");
   EXPECT_EQ(document.line(3), "éd");
