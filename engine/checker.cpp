@@ -142,11 +142,13 @@ CheckResult result_of(const Run& run, int status) {
   return result;
 }
 
-// The byte offsets of the result's places in `source`, the bytes checked.
-void locate_bytes(std::string_view source, CheckResult& result) {
+// The byte offsets of the result's places in `source`, the bytes checked
+// in the run's dialect.
+void locate_bytes(const Run& run, std::string_view source, CheckResult& result) {
   for (SourcePosition* where : {&result.position, &result.opening}) {
     if (where->line <= 0) continue;
     SourceCursor cursor;
+    cursor.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
     advance_to(cursor, source, where->line, where->column);
     skip_carriage_returns(cursor, source);
     where->offset = static_cast<int64_t>(cursor.offset);
@@ -165,7 +167,7 @@ CheckResult check_file_on(Run& run, const char* path) {
   CheckResult result = result_of(run, status);
   if (result.position.line > 0) {
     const MappedFile file(path);
-    if (file.mapped()) locate_bytes(file.bytes(), result);
+    if (file.mapped()) locate_bytes(run, file.bytes(), result);
   }
   return result;
 }
@@ -215,7 +217,7 @@ CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
   reader.memory_size = bytes.size();
   const int status = check_source(run);
   CheckResult result = result_of(run, status);
-  locate_bytes(bytes, result);
+  locate_bytes(run, bytes, result);
   reset_source(reader);  // the bytes are the caller's; hold no pointer to them
   return result;
 }

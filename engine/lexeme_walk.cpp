@@ -74,6 +74,7 @@ void walk_lexemes(std::string_view bytes, const CheckOptions& options, LexemeVis
   reader.memory_size = bytes.size();
   if (!opened(*run)) return;
   SourceCursor cursor;
+  cursor.carriage_return_ends_line = run->dialect->carriage_return_ends_line;
   ScanStack& stack = run->scan.scan_stack;
   while (get_lexeme(*run, 1) == 0) {
     const TokenCode code = stack.codes[stack.top];

@@ -31,32 +31,51 @@ std::size_t data_end(SourceCursor& cursor, std::string_view source) {
   return cursor.data_end;
 }
 
+// The first byte of the next line end from `at`: a line feed, or a carriage
+// return where it ends lines too.
+std::size_t line_end(const SourceCursor& cursor, std::string_view source, std::size_t at,
+                     std::size_t end) {
+  const std::size_t feed = find(source, '\n', at, end);
+  if (!cursor.carriage_return_ends_line) return feed;
+  return find(source, kCarriageReturn, at, feed);
+}
+
+// The first byte after the line end at `at`: CRLF is one line end.
+std::size_t after_line_end(std::string_view source, std::size_t at, std::size_t end) {
+  if (source[at] == kCarriageReturn && at + 1 < end && source[at + 1] == '\n') return at + 2;
+  return at + 1;
+}
+
 }  // namespace
 
 void advance_to(SourceCursor& cursor, std::string_view source, int64_t line, int64_t column) {
   const std::size_t end = data_end(cursor, source);
   std::size_t at = cursor.offset;
   while (cursor.line < line && at < end) {
-    at = find(source, '\n', at, end);
+    at = line_end(cursor, source, at, end);
     if (at == end) break;
-    ++at;
+    at = after_line_end(source, at, end);
     ++cursor.line;
     cursor.column = 1;
   }
-  if (cursor.line == line) {
-    const std::size_t line_end = find(source, '\n', at, end);
-    while (cursor.column < column && at < line_end) {
-      const auto wanted = static_cast<std::size_t>(column - cursor.column);
-      const std::size_t stop = find(source, kCarriageReturn, at, std::min(line_end, at + wanted));
-      cursor.column += static_cast<int64_t>(stop - at);
-      at = stop;
-      while (at < line_end && source[at] == kCarriageReturn && cursor.column < column) ++at;
-    }
+  if (cursor.line != line) {
+    cursor.offset = at;
+    return;
+  }
+  // Within the line, a carriage return that ends no line is no character.
+  const std::size_t stop = line_end(cursor, source, at, end);
+  while (cursor.column < column && at < stop) {
+    const auto wanted = static_cast<std::size_t>(column - cursor.column);
+    const std::size_t next = find(source, kCarriageReturn, at, std::min(stop, at + wanted));
+    cursor.column += static_cast<int64_t>(next - at);
+    at = next;
+    while (at < stop && source[at] == kCarriageReturn && cursor.column < column) ++at;
   }
   cursor.offset = at;
 }
 
 void skip_carriage_returns(SourceCursor& cursor, std::string_view source) {
+  if (cursor.carriage_return_ends_line) return;
   const std::size_t end = data_end(cursor, source);
   std::size_t at = cursor.offset;
   while (at < end && source[at] == kCarriageReturn) ++at;

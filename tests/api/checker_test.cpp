@@ -131,6 +131,7 @@ TEST(Checker, OffsetsLocateEachPlaceInTheBytes) {
     std::string source;
     int64_t offset, end_offset;  // of the position
     int64_t opening_offset = -1, opening_end = -1;
+    Dialect dialect = Dialect::classic;
   };
   // clang-format off
   const OffsetCase cases[] = {
@@ -142,18 +143,22 @@ TEST(Checker, OffsetsLocateEachPlaceInTheBytes) {
       {"the end of the data at a Ctrl-Z",  "/* */\nsay (\x1a)\n",                      11, 11},
       {"a block left open",                "/* */\r\ndo\r\n  say 1\r\n",               18, 18, 7, 9},
       {"no place",                         "/* */\nsay 1\n",                            -1, -1},
+      // A dialect whose lines end at a carriage return as well.
+      {"a line end at a lone CR",          "x = 1\ry = (\rz = 2\r",                    11, 11, -1, -1, Dialect::modern},
+      {"a line end at CRLF",               "x = 1\r\ny = (\r\n",                       12, 12, -1, -1, Dialect::modern},
+      {"a token after lone CRs",           "x = 1\r\rsay 1 ~ 2\r",                      13, 14, -1, -1, Dialect::modern},
   };
   // clang-format on
   Checker checker;
   for (const OffsetCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const CheckResult result = checker.check_memory(c.name, c.source);
+    const CheckResult result = checker.check_memory(c.name, c.source, {c.dialect});
     EXPECT_EQ(result.position.offset, c.offset);
     EXPECT_EQ(result.position.end_offset, c.end_offset);
     EXPECT_EQ(result.opening.offset, c.opening_offset);
     EXPECT_EQ(result.opening.end_offset, c.opening_end);
     const std::string path = testing::write_temp_file("offsets.rexx", c.source);
-    expect_same(checker.check_file(path.c_str()), result);
+    expect_same(checker.check_file(path.c_str(), {c.dialect}), result);
   }
 }
 
