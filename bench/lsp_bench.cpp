@@ -38,7 +38,7 @@ void BM_LspOpen(benchmark::State& state) {
     Document& document = store.open("file:///bench.rexx", text);
     auto diagnostic = diagnose(checker, {}, "bench.rexx", document, "file:///messages.md");
     if (diagnostic) state.SkipWithError(diagnostic->message.c_str());
-    benchmark::DoNotOptimize(find_labels(document.text()));
+    benchmark::DoNotOptimize(find_labels(document.text(), Dialect::classic));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }

@@ -7,9 +7,13 @@
 namespace talpo {
 
 struct Run;
+struct DialectTables;
 
 // Resets the run, checks the file at `path` and returns its finding, as
 // Checker::check_file does.
 CheckResult check_file_on(Run& run, const char* path);
+
+// The tables of a dialect; classic for a value out of range.
+const DialectTables* tables_of(Dialect dialect);
 
 }  // namespace talpo

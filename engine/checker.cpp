@@ -8,7 +8,9 @@
 #include "engine/check_run.h"
 #include "engine/reports.h"
 #include "engine/run.h"
+#include "lexer/source_offsets.h"
 #include "messages/message_catalogue.h"
+#include "platform/mapped_file.h"
 
 namespace talpo {
 
@@ -141,6 +143,21 @@ CheckResult result_of(const Run& run, int status) {
   return result;
 }
 
+// The byte offsets of the result's places in `source`, the bytes checked
+// in the run's dialect.
+void locate_bytes(const Run& run, std::string_view source, CheckResult& result) {
+  for (SourcePosition* where : {&result.position, &result.opening}) {
+    if (where->line <= 0) continue;
+    SourceCursor cursor;
+    cursor.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
+    advance_to(cursor, source, where->line, where->column);
+    skip_carriage_returns(cursor, source);
+    where->offset = static_cast<int64_t>(cursor.offset);
+    advance_to(cursor, source, where->line, where->end_column);
+    where->end_offset = static_cast<int64_t>(cursor.offset);
+  }
+}
+
 }  // namespace
 
 CheckResult check_file_on(Run& run, const char* path) {
@@ -148,7 +165,12 @@ CheckResult check_file_on(Run& run, const char* path) {
   run.source_name = path;
   const int status = check_source(run);
   close_source(run);
-  return result_of(run, status);
+  CheckResult result = result_of(run, status);
+  if (result.position.line > 0) {
+    const MappedFile file(path);
+    if (file.mapped()) locate_bytes(run, file.bytes(), result);
+  }
+  return result;
 }
 
 Checker::Checker() : run_(std::make_unique<Run>()) {}
@@ -173,15 +195,11 @@ void Checker::show_message(int number, const char* text) {
 
 Checker::~Checker() = default;
 
-namespace {
-
 const DialectTables* tables_of(Dialect dialect) {
   constexpr const DialectTables* kTables[] = {&classic_dialect, &modern_dialect};
   const auto index = static_cast<std::size_t>(dialect);
   return index < std::size(kTables) ? kTables[index] : &classic_dialect;
 }
-
-}  // namespace
 
 CheckResult Checker::check_file(const char* path, const CheckOptions& options) {
   run_->dialect = tables_of(options.dialect);
@@ -199,7 +217,8 @@ CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
   reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
   reader.memory_size = bytes.size();
   const int status = check_source(run);
-  const CheckResult result = result_of(run, status);
+  CheckResult result = result_of(run, status);
+  locate_bytes(run, bytes, result);
   reset_source(reader);  // the bytes are the caller's; hold no pointer to them
   return result;
 }

@@ -10,23 +10,18 @@ namespace talpo::lsp {
 
 namespace {
 
-// The range of a checker position (1-based line, byte columns), kept inside
-// the document: a finding after the last line is shown at its end.
+// The range of a checker position, found from its byte offsets, as the
+// checker's lines need not be the editor's (they end at line feeds only).
+// A finding at the end of the file is shown at the end of the text.
 Range range_of(const SourcePosition& where, const Document& document) {
-  if (where.line <= 0) return {};
-  int64_t line = where.line - 1;
-  const int64_t last = document.line_count() - 1;
-  if (line > last) {
-    const Position end = document.position(last, document.line(last).size());
-    return {end, end};
-  }
-  const std::size_t length = document.line(line).size();
-  const std::size_t column = std::min<std::size_t>(std::max<int64_t>(where.column, 1) - 1, length);
-  std::size_t end =
-      where.end_column > where.column
-          ? std::min<std::size_t>(static_cast<std::size_t>(where.end_column) - 1, length)
-          : column;
-  return {document.position(line, column), document.position(line, end)};
+  if (where.line <= 0 || where.offset < 0) return {};
+  const auto start = static_cast<std::size_t>(where.offset);
+  const auto end = static_cast<std::size_t>(std::max(where.end_offset, where.offset));
+  const Position from = document.position_at(start);
+  Position to = document.position_at(end);
+  // A token never runs across a line end; an end past one is cut at it.
+  if (to.line != from.line) to = document.position(from.line, document.line(from.line).size());
+  return {from, to};
 }
 
 }  // namespace

@@ -12,21 +12,22 @@ Document::Document(std::string text) : text_(std::move(text)) {
 }
 
 void Document::index_lines() {
-  line_starts_.clear();
-  line_starts_.push_back(0);
-  for (std::size_t at = text_.find('\n'); at != std::string::npos; at = text_.find('\n', at + 1)) {
-    line_starts_.push_back(at + 1);
+  line_starts_.assign(1, 0);
+  line_ends_.clear();
+  for (std::size_t at = text_.find_first_of("\r\n"); at != std::string::npos;
+       at = text_.find_first_of("\r\n", at)) {
+    line_ends_.push_back(at);
+    at += text_.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    line_starts_.push_back(at);
   }
+  line_ends_.push_back(text_.size());
 }
 
 std::string_view Document::line(int64_t number) const {
   if (number < 0 || number >= line_count()) return {};
-  const std::size_t start = line_starts_[static_cast<std::size_t>(number)];
-  std::size_t end = number + 1 < line_count()
-                        ? line_starts_[static_cast<std::size_t>(number) + 1] - 1
-                        : text_.size();
-  if (end > start && text_[end - 1] == '\r') --end;
-  return std::string_view(text_).substr(start, end - start);
+  const auto index = static_cast<std::size_t>(number);
+  return std::string_view(text_).substr(line_starts_[index],
+                                        line_ends_[index] - line_starts_[index]);
 }
 
 std::size_t Document::offset(Position position) const {
@@ -38,6 +39,13 @@ std::size_t Document::offset(Position position) const {
 
 Position Document::position(int64_t line_number, std::size_t column) const {
   return {line_number, utf16_column(line(line_number), column)};
+}
+
+Position Document::position_at(std::size_t offset) const {
+  offset = std::min(offset, text_.size());
+  const auto after = std::upper_bound(line_starts_.begin(), line_starts_.end(), offset);
+  const auto number = static_cast<int64_t>(after - line_starts_.begin()) - 1;
+  return position(number, offset - line_starts_[static_cast<std::size_t>(number)]);
 }
 
 void Document::apply(const TextChange& change) {
@@ -71,6 +79,12 @@ void DocumentStore::close(const std::string& uri) {
 Document* DocumentStore::find(const std::string& uri) {
   auto found = documents_.find(uri);
   return found == documents_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> DocumentStore::uris() const {
+  std::vector<std::string> uris;
+  for (const auto& [uri, document] : documents_) uris.push_back(uri);
+  return uris;
 }
 
 }  // namespace talpo::lsp

@@ -32,7 +32,7 @@ struct TextChange {
   std::string text;
 };
 
-// Lines end at "\n"; a "\r" before it is no part of the line.
+// Lines end as the protocol ends them: at "\r\n", "\n" or a lone "\r".
 class Document {
  public:
   explicit Document(std::string text);
@@ -45,6 +45,9 @@ class Document {
   std::size_t offset(Position position) const;
   // The position of byte column `column` (0-based) of line `line`.
   Position position(int64_t line, std::size_t column) const;
+  // The position of the byte at `offset`: one inside a line end is at the
+  // end of its line, one beyond the text at the text's end.
+  Position position_at(std::size_t offset) const;
 
   void apply(const TextChange& change);
 
@@ -53,6 +56,7 @@ class Document {
 
   std::string text_;
   std::vector<std::size_t> line_starts_;  // offset of each line's first byte
+  std::vector<std::size_t> line_ends_;    // offset of each line's end (its line end's first byte)
 };
 
 // The documents the editor has open, by URI.
@@ -64,6 +68,7 @@ class DocumentStore {
   Document* change(const std::string& uri, const std::vector<TextChange>& changes);
   void close(const std::string& uri);
   Document* find(const std::string& uri);
+  std::vector<std::string> uris() const;
 
  private:
   std::map<std::string, Document, std::less<>> documents_;

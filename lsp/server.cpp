@@ -46,7 +46,7 @@ const std::string& uri_of(const Json& params) {
 }
 
 Range label_range(const Document& document, const Label& label) {
-  return {document.position(label.line, label.column), document.position(label.line, label.end)};
+  return {document.position_at(label.offset), document.position_at(label.end)};
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void Server::register_methods() {
   dispatcher_.on_request("initialize", [this](const Json& params) {
     if (!params.is_object()) throw RpcError{rpc::kInvalidParams, "params must be an object"};
     const auto options = params.find("initializationOptions");
-    if (options != params.end()) apply_settings(*options);
+    if (options != params.end()) (void)apply_settings(*options);
     state_ = State::running;
     return Json{
         {"capabilities",
@@ -105,7 +105,10 @@ void Server::register_methods() {
     // is never one to cancel.
   });
   dispatcher_.on_notification("workspace/didChangeConfiguration", [this](const Json& params) {
-    apply_settings(params.at("settings"));
+    if (!apply_settings(params.at("settings"))) return;
+    // Every open document is checked again in the new dialect; the hovers
+    // follow the findings.
+    for (const std::string& uri : documents_.uris()) publish(uri);
   });
 
   dispatcher_.on_notification("textDocument/didOpen", [this](const Json& params) {
@@ -140,7 +143,7 @@ void Server::register_methods() {
     Json symbols = Json::array();
     const Document* document = documents_.find(uri_of(params));
     if (document == nullptr) return symbols;
-    for (const Label& label : find_labels(document->text())) {
+    for (const Label& label : find_labels(document->text(), options_.dialect)) {
       const Range name = label_range(*document, label);
       Range whole = name;
       whole.end.character += 1;  // the colon
@@ -156,8 +159,8 @@ void Server::register_methods() {
     const Position at = position_from(params.at("position"));
     const Document* document = documents_.find(uri);
     if (document == nullptr) return Json();
-    const std::size_t column = document->offset(at) - document->offset({at.line, 0});
-    const std::optional<Label> label = find_definition(document->text(), at.line, column);
+    const std::optional<Label> label =
+        find_definition(document->text(), options_.dialect, document->offset(at));
     if (!label) return Json();
     return Json{{"uri", uri}, {"range", to_json(label_range(*document, *label))}};
   });
@@ -200,24 +203,27 @@ void Server::publish(const std::string& uri) {
 
 // Settings are {"dialect": ...}, also nested under "talpo": "classic" or
 // "modern"; any other value is refused with a warning and the dialect kept.
-void Server::apply_settings(const Json& settings) {
-  if (!settings.is_object()) return;
+bool Server::apply_settings(const Json& settings) {
+  if (!settings.is_object()) return false;
   const Json* scope = &settings;
   const auto nested = settings.find("talpo");
   if (nested != settings.end() && nested->is_object()) scope = &*nested;
   const auto dialect = scope->find("dialect");
-  if (dialect == scope->end()) return;
+  if (dialect == scope->end()) return false;
   if (dialect->is_string()) {
     const std::string& name = dialect->get_ref<const std::string&>();
     if (name == "classic" || name == "modern") {
-      options_.dialect = name == "classic" ? Dialect::classic : Dialect::modern;
-      return;
+      const Dialect chosen = name == "classic" ? Dialect::classic : Dialect::modern;
+      const bool changed = chosen != options_.dialect;
+      options_.dialect = chosen;
+      return changed;
     }
   }
   dispatcher_.notify("window/showMessage",
                      {{"type", kMessageWarning},
                       {"message", "talpo-lsp: unknown dialect " + dialect->dump() +
                                       "; the known dialects are \"classic\" and \"modern\""}});
+  return false;
 }
 
 }  // namespace talpo::lsp

@@ -35,7 +35,8 @@ class Server {
 
   void register_methods();
   void publish(const std::string& uri);
-  void apply_settings(const Json& settings);
+  // True when the dialect changed.
+  [[nodiscard]] bool apply_settings(const Json& settings);
 
   MessageWriter& writer_;
   ServerInfo info_;

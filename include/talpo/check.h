@@ -75,10 +75,17 @@ struct CheckOptions {
 // character or lexeme (errors of the lexeme scanner and the source reader:
 // an unclosed comment at its "/*", an unclosed literal at its quote); the
 // end of the last line for errors found at the end of the file.
+//
+// The offsets locate the same bytes in the source as it is, every carriage
+// return counted, for front-ends whose lines are not the checker's (an
+// editor ends a line at a lone carriage return too).  They are -1 with
+// line 0, and when a file could not be read again to find them.
 struct SourcePosition {
   int64_t line = 0;
   int64_t column = 0;
   int64_t end_column = 0;
+  int64_t offset = -1;      // of the first byte
+  int64_t end_offset = -1;  // one past the last byte
 };
 
 constexpr std::size_t kFindingTextSize = 320;
@@ -135,5 +142,41 @@ class Checker {
  private:
   std::unique_ptr<Run> run_;
 };
+
+// The lexemes of a program as a check reads them, for front-ends that find
+// their way about a program (its labels, the routine names it calls).
+enum class LexemeKind : uint8_t {
+  symbol,      // a name, or a constant symbol
+  number,      // a number the dialect tells apart from symbols
+  string,      // a literal; its text is without the quotes
+  colon,       // ":"
+  semicolon,   // ";"
+  comma,       // ","
+  left_paren,  // "("
+  line_end,    // the end of a line, also the one the end of the file makes
+  other,       // any other operator or separator
+};
+
+struct Lexeme {
+  LexemeKind kind = LexemeKind::other;
+  std::string_view text;    // as the check keeps it; valid during the visit only
+  SourcePosition position;  // with its byte offsets
+};
+
+class LexemeVisitor {
+ public:
+  virtual void visit(const Lexeme& lexeme) = 0;
+
+ protected:
+  ~LexemeVisitor() = default;
+};
+
+// Hands `visitor` each lexeme of `bytes` in order, as a check in
+// `options.dialect` cuts them, comments and blanks left out, up to the end
+// or to the first lexical error (an invalid character, a comment or a
+// literal left open).  A program that lacks a first-line comment its
+// dialect wants is read all the same.  Prints nothing; the walk's state is
+// its own, allocated per walk.
+void walk_lexemes(std::string_view bytes, const CheckOptions& options, LexemeVisitor& visitor);
 
 }  // namespace talpo

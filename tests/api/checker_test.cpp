@@ -87,13 +87,20 @@ void expect_case(const CheckResult& got, const Case& want) {
   expect_position(got.opening, want.opening);
 }
 
+void expect_same_offsets(const SourcePosition& got, const SourcePosition& want) {
+  EXPECT_EQ(got.offset, want.offset);
+  EXPECT_EQ(got.end_offset, want.end_offset);
+}
+
 void expect_same(const CheckResult& a, const CheckResult& b) {
   EXPECT_EQ(a.outcome, b.outcome);
   EXPECT_EQ(a.message_number, b.message_number);
   EXPECT_STREQ(a.message, b.message);
   expect_position(a.position, b.position);
+  expect_same_offsets(a.position, b.position);
   EXPECT_STREQ(a.found, b.found);
   expect_position(a.opening, b.opening);
+  expect_same_offsets(a.opening, b.opening);
 }
 
 // One checker for the whole table: every check after the first reuses it,
@@ -112,6 +119,46 @@ TEST(Checker, FileAndMemoryGiveTheSameResult) {
     SCOPED_TRACE(c.name);
     const std::string path = testing::write_temp_file("case.rexx", c.source);
     expect_same(checker.check_file(path.c_str()), checker.check_memory(c.name, c.source));
+  }
+}
+
+// The byte offsets name the same place as the line and column, in the
+// bytes as they are: carriage returns, which the checker does not count,
+// are counted, and a token is never shown past the line end it stops at.
+TEST(Checker, OffsetsLocateEachPlaceInTheBytes) {
+  struct OffsetCase {
+    const char* name;
+    std::string source;
+    int64_t offset, end_offset;  // of the position
+    int64_t opening_offset = -1, opening_end = -1;
+    Dialect dialect = Dialect::classic;
+  };
+  // clang-format off
+  const OffsetCase cases[] = {
+      {"a token",                          "/* */\ndo i = 1 to 5 by 1 for 3 by 2\n",     31, 33},
+      {"a token after CRLF line ends",     "/* */\r\ndo i = 1 to 5 by 1 for 3 by 2\r\n", 32, 34},
+      {"a token after a lone CR",          "/* */\rsay 1 # 2\r",                       12, 13},
+      {"a token after two-byte characters", "/* é */\nsay 'é\n",                       13, 16},
+      {"a line end before CRs, IF open",  "/* x */\rif a\rsay 1\r",                   18, 18, 8, 10},
+      {"the end of the data at a Ctrl-Z",  "/* */\nsay (\x1a)\n",                      11, 11},
+      {"a block left open",                "/* */\r\ndo\r\n  say 1\r\n",               18, 18, 7, 9},
+      {"no place",                         "/* */\nsay 1\n",                            -1, -1},
+      // A dialect whose lines end at a carriage return as well.
+      {"a line end at a lone CR",          "x = 1\ry = (\rz = 2\r",                    11, 11, -1, -1, Dialect::modern},
+      {"a line end at CRLF",               "x = 1\r\ny = (\r\n",                       12, 12, -1, -1, Dialect::modern},
+      {"a token after lone CRs",           "x = 1\r\rsay 1 ~ 2\r",                      13, 14, -1, -1, Dialect::modern},
+  };
+  // clang-format on
+  Checker checker;
+  for (const OffsetCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CheckResult result = checker.check_memory(c.name, c.source, {c.dialect});
+    EXPECT_EQ(result.position.offset, c.offset);
+    EXPECT_EQ(result.position.end_offset, c.end_offset);
+    EXPECT_EQ(result.opening.offset, c.opening_offset);
+    EXPECT_EQ(result.opening.end_offset, c.opening_end);
+    const std::string path = testing::write_temp_file("offsets.rexx", c.source);
+    expect_same(checker.check_file(path.c_str(), {c.dialect}), result);
   }
 }
 

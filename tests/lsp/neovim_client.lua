@@ -59,6 +59,25 @@ local function run()
     'definition at ' .. location.range.start.line .. ':' .. location.range.start.character
       .. ', expected 5:0')
 
+  -- A file whose lines end in lone carriage returns, as Neovim reads one
+  -- with fileformat=mac: classic takes the three lines for one, yet the
+  -- diagnostic must land on the line Neovim shows.
+  local mac_path = dir .. '/mac.rexx'
+  local file = assert(io.open(mac_path, 'wb'))
+  file:write('/* x */\rif a\rsay 1\r')
+  file:close()
+  vim.o.fileformats = 'unix,dos,mac'
+  vim.cmd('edit ' .. vim.fn.fnameescape(mac_path))
+  local mac = vim.api.nvim_get_current_buf()
+  check(vim.bo[mac].fileformat == 'mac', 'the file was read as ' .. vim.bo[mac].fileformat)
+  vim.bo[mac].filetype = 'rexx'
+  check(vim.lsp.buf_attach_client(mac, client_id), 'the second buffer was not attached')
+  check(vim.wait(10000, function() return #vim.diagnostic.get(mac) > 0 end, 20),
+    'no diagnostic arrived for the lone-CR file')
+  d = vim.diagnostic.get(mac)[1]
+  check(d.lnum == 2 and d.col == 5,
+    'lone-CR diagnostic at ' .. d.lnum .. ':' .. d.col .. ', expected 2:5 (after "say 1")')
+
   vim.lsp.stop_client(client_id)
   vim.fn.delete(dir, 'rf')
 end

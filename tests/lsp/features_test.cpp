@@ -10,9 +10,14 @@
 #include "lsp/documents.h"
 #include "lsp/labels.h"
 #include "lsp/utf16.h"
-#include "messages/explanations.h"
 
 namespace talpo::lsp {
+
+void PrintTo(const Range& range, std::ostream* out) {
+  *out << range.start.line << ":" << range.start.character << "-" << range.end.line << ":"
+       << range.end.character;
+}
+
 namespace {
 
 TEST(Utf16, ConvertsBothWays) {
@@ -57,6 +62,7 @@ TEST(Document, AppliesChanges) {
       {"beyond the end clamps", "a\n", Range{{7, 3}, {9, 0}}, "z", "a\nz"},
       {"past the line's end clamps", "ab\ncd\n", Range{{0, 99}, {1, 0}}, "-", "ab-cd\n"},
       {"the CR before LF stays", "ab\r\ncd\r\n", Range{{0, 2}, {0, 5}}, "!", "ab!\r\ncd\r\n"},
+      {"a lone CR ends a line", "ab\rcd\r", Range{{1, 1}, {1, 2}}, "X", "ab\rcX\r"},
       {"after a wide character", "'😀' x\n", Range{{0, 5}, {0, 6}}, "y", "'😀' y\n"},
       {"reversed range", "abcd", Range{{0, 3}, {0, 1}}, "", "ad"},
       {"whole text", "abc", std::nullopt, "xyz\n", "xyz\n"},
@@ -77,6 +83,23 @@ TEST(Document, IndexesLinesAfterEdits) {
   EXPECT_EQ(document.line(4), "");
 }
 
+// Lines end at CRLF, LF and a lone CR; an offset inside a line end is at
+// the end of its line, one beyond the text at the text's end.
+TEST(Document, PositionsOfOffsets) {
+  const Document document("a\r\nb\rc\n\u00e9d");
+  EXPECT_EQ(document.line_count(), 4);
+  EXPECT_EQ(document.line(1), "b");
+  EXPECT_EQ(document.line(3), "éd");
+  const std::pair<std::size_t, Position> cases[] = {
+      {0, {0, 0}}, {1, {0, 1}}, {2, {0, 1}}, {3, {1, 0}},  {4, {1, 1}},  {5, {2, 0}},
+      {6, {2, 1}}, {7, {3, 0}}, {9, {3, 1}}, {10, {3, 2}}, {99, {3, 2}},
+  };
+  for (const auto& [offset, position] : cases) {
+    SCOPED_TRACE(offset);
+    EXPECT_EQ(document.position_at(offset), position);
+  }
+}
+
 TEST(DocumentStore, EditsOnlyOpenDocuments) {
   DocumentStore store;
   store.open("file:///a", "x");
@@ -87,11 +110,15 @@ TEST(DocumentStore, EditsOnlyOpenDocuments) {
   EXPECT_EQ(store.find("file:///a"), nullptr);
 }
 
-std::string names(const std::vector<Label>& labels) {
+// Each label as name@line:character-character, in the document's positions.
+std::string names(std::string_view text, const std::vector<Label>& labels) {
+  const Document document{std::string(text)};
   std::string out;
   for (const Label& label : labels) {
-    out += label.name + "@" + std::to_string(label.line) + ":" + std::to_string(label.column) +
-           "-" + std::to_string(label.end) + " ";
+    const Position start = document.position_at(label.offset);
+    const Position end = document.position_at(label.end);
+    out += label.name + "@" + std::to_string(start.line) + ":" + std::to_string(start.character) +
+           "-" + std::to_string(end.character) + " ";
   }
   return out;
 }
@@ -119,7 +146,44 @@ TEST(Labels, FoundAtClauseStarts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(names(find_labels(c.text)), c.expected);
+    EXPECT_EQ(names(c.text, find_labels(c.text, Dialect::classic)), c.expected);
+  }
+}
+
+// Comments as each dialect reads them: they nest, and "--" comments out
+// the rest of a line in modern only.
+TEST(Labels, CommentsAsTheDialectReadsThem) {
+  struct Case {
+    Dialect dialect;
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {Dialect::classic, "/* a /* b */ c: */ d:", "d@0:19-20 "},
+      {Dialect::modern, "/* a /* b */ c: */ d:", "d@0:19-20 "},
+      {Dialect::classic, "/* x */\n/* a /* b */\nc: */\nd: nop\n", "d@3:0-1 "},
+      {Dialect::modern, "say 1 -- see /* below\nlater: return\n", "later@1:0-5 "},
+      {Dialect::modern, "x = 1 -- skip: this\n-- hidden: nop\nshown: nop\n", "shown@2:0-5 "},
+      {Dialect::modern, "say 1 --; lbl: nop\n", ""},
+      // In classic "--" is two operators: the clause goes on after them.
+      {Dialect::classic, "/* x */\nsay 1 --; lbl: nop\n", "lbl@1:10-13 "},
+      {Dialect::classic, "/* x */\nsay 1 -- see /* below\nlater: return\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(names(c.text, find_labels(c.text, c.dialect)), c.expected);
+  }
+}
+
+// The checker's lines end at line feeds only; the labels' places are found
+// in the document's own lines, however they end.
+TEST(Labels, PlacedOnTheDocumentsLines) {
+  for (const Dialect dialect : {Dialect::classic, Dialect::modern}) {
+    for (const char* line_end : {"\n", "\r\n", "\r"}) {
+      SCOPED_TRACE(testing::PrintToString(std::string(line_end)));
+      const std::string text = std::string("say 1;") + line_end + "lbl: return" + line_end;
+      EXPECT_EQ(names(text, find_labels(text, dialect)), "lbl@1:0-3 ");
+    }
   }
 }
 
@@ -159,10 +223,14 @@ TEST(Definition, FromRoutineNames) {
       {0, 3, ""},           // inside a comment
       {42, 0, ""},          // beyond the text
   };
+  const Document document(program);
   for (const Case& c : cases) {
     SCOPED_TRACE("line " + std::to_string(c.line) + " column " + std::to_string(c.column));
-    const std::optional<Label> label = find_definition(program, c.line, c.column);
-    EXPECT_EQ(label ? label->name + "@" + std::to_string(label->line) : "", c.label);
+    const std::size_t offset = document.offset({c.line, static_cast<int64_t>(c.column)});
+    const std::optional<Label> label = find_definition(program, Dialect::classic, offset);
+    EXPECT_EQ(
+        label ? label->name + "@" + std::to_string(document.position_at(label->offset).line) : "",
+        c.label);
   }
 }
 
@@ -183,13 +251,18 @@ TEST(Diagnostic, RangeInUtf16) {
     SourcePosition position;
     Range expected;
   };
+  // Bytes: line 1 is 0 to 7, line 2 is 9 to 22 ("é" 14 and 15, "€" 16 to
+  // 18), line 3 is 24 to 26; 28 in all.
   const Document document("/* é */\nx = 'é€' y(\nend\n");
   const Case cases[] = {
-      {"ASCII", {3, 1, 4}, {{2, 0}, {2, 3}}},
-      {"after wide characters", {2, 13, 14}, {{1, 9}, {1, 10}}},
-      {"no end column", {2, 1, 0}, {{1, 0}, {1, 0}}},
-      {"beyond the line", {3, 9, 12}, {{2, 3}, {2, 3}}},
-      {"after the last line", {9, 1, 1}, {{3, 0}, {3, 0}}},
+      {"ASCII", {3, 1, 4, 24, 27}, {{2, 0}, {2, 3}}},
+      {"after wide characters", {2, 13, 14, 21, 22}, {{1, 9}, {1, 10}}},
+      {"no end", {2, 1, 0, 9, 9}, {{1, 0}, {1, 0}}},
+      {"an end before the start", {2, 1, 0, 9, 3}, {{1, 0}, {1, 0}}},
+      {"at the line end", {3, 9, 12, 27, 27}, {{2, 3}, {2, 3}}},
+      {"an end past the line end is cut", {2, 1, 99, 9, 26}, {{1, 0}, {1, 11}}},
+      {"at the end of the text", {9, 1, 1, 28, 28}, {{3, 0}, {3, 0}}},
+      {"beyond the text", {9, 1, 1, 99, 99}, {{3, 0}, {3, 0}}},
       {"no place", {0, 0, 0}, {{0, 0}, {0, 0}}},
   };
   for (const Case& c : cases) {
@@ -202,21 +275,85 @@ TEST(Diagnostic, RangeInUtf16) {
 
 TEST(Diagnostic, CodeLinkAndOpening) {
   const Document document("/* x */\ndo\n  say 1\n");
-  const auto open_do = to_diagnostic(finding(303, {4, 1, 1}, {2, 1, 3}), document, "file:///m.md");
+  const auto open_do =
+      to_diagnostic(finding(303, {4, 1, 1, 19, 19}, {2, 1, 3, 8, 10}), document, "file:///m.md");
   ASSERT_TRUE(open_do);
   EXPECT_EQ(open_do->code, "TALPO0303");
   EXPECT_EQ(open_do->message, "a message");
-  EXPECT_EQ(open_do->href, std::string("file:///m.md#") + find_explanation(303)->anchor);
+  EXPECT_EQ(open_do->href, "file:///m.md#talpo0303--a-do-block-is-never-closed-by-end");
   ASSERT_TRUE(open_do->opening);
   EXPECT_EQ(*open_do->opening, (Range{{1, 0}, {1, 2}}));
 
-  const auto unnumbered = to_diagnostic(finding(0, {2, 1, 3}), document, "file:///m.md");
+  const auto unnumbered = to_diagnostic(finding(0, {2, 1, 3, 8, 10}), document, "file:///m.md");
   ASSERT_TRUE(unnumbered);
   EXPECT_EQ(unnumbered->code, "TALPO0000");
-  EXPECT_EQ(unnumbered->href, std::string("file:///m.md#") + find_explanation(0)->anchor);
+  EXPECT_EQ(unnumbered->href, "file:///m.md#talpo0000--a-name-is-longer-than-250-characters");
   EXPECT_FALSE(unnumbered->opening);
 
   EXPECT_FALSE(to_diagnostic(CheckResult{}, document, "file:///m.md"));
+}
+
+// Real checks of documents whose lines end in every way the protocol
+// knows: the checker's lines end at line feeds only, so the range is found
+// from the finding's bytes.
+TEST(Diagnostic, LiesOnTheLineOfItsToken) {
+  struct Case {
+    Dialect dialect;
+    std::string text;
+    int number;
+    Range expected;
+  };
+  const Case cases[] = {
+      {Dialect::classic, "/* x */\nif a\nsay 1\n", 3024, {{2, 0}, {2, 3}}},
+      {Dialect::classic, "/* x */\r\nif a\r\nsay 1\r\n", 3024, {{2, 0}, {2, 3}}},
+      // One line to the checker, "/* x */if asay 1", three to the editor:
+      // THEN is missing at the end of the checker's line.
+      {Dialect::classic, "/* x */\rif a\rsay 1\r", 3024, {{2, 5}, {2, 5}}},
+      {Dialect::classic, "/* é */\rsay 'a\r", 702, {{1, 4}, {1, 6}}},
+      {Dialect::modern, "x = '😀'\r\ny = (\r\n", 4102, {{1, 5}, {1, 5}}},
+  };
+  Checker checker;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text));
+    const Document document(c.text);
+    const auto diagnostic = diagnose(checker, {c.dialect}, "m.rexx", document, "file:///m.md");
+    ASSERT_TRUE(diagnostic);
+    EXPECT_EQ(diagnostic->rule.number, c.number);
+    EXPECT_EQ(testing::PrintToString(diagnostic->range), testing::PrintToString(c.expected));
+  }
+  // Whatever a dialect makes of a lone carriage return, the finding is on
+  // the editor's line 2, within it.
+  for (const Dialect dialect : {Dialect::classic, Dialect::modern}) {
+    for (const char* line_end : {"\n", "\r\n", "\r"}) {
+      const std::string text =
+          std::string("/* x */") + line_end + "if a" + line_end + "say 1" + line_end;
+      SCOPED_TRACE(testing::PrintToString(text));
+      const Document document(text);
+      const auto diagnostic = diagnose(checker, {dialect}, "m.rexx", document, "file:///m.md");
+      ASSERT_TRUE(diagnostic);
+      EXPECT_EQ(diagnostic->range.start.line, 2);
+      EXPECT_EQ(diagnostic->range.end.line, 2);
+      EXPECT_LE(diagnostic->range.end.character, 5);
+    }
+  }
+}
+
+// A block left open at the end of the file: the finding at the end of the
+// last line, the block's keyword where it stands.
+TEST(Diagnostic, OpenBlockAtTheEndOfTheFile) {
+  for (const char* line_end : {"\n", "\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(line_end)));
+    const Document document(std::string("x = 'é'") + line_end + "do" + line_end + "  say 1" +
+                            line_end);
+    Checker checker;
+    const auto diagnostic =
+        diagnose(checker, {Dialect::modern}, "m.rexx", document, "file:///m.md");
+    ASSERT_TRUE(diagnostic);
+    EXPECT_EQ(diagnostic->rule.number, 303);
+    EXPECT_EQ(diagnostic->range.start.line, 2);
+    ASSERT_TRUE(diagnostic->opening);
+    EXPECT_EQ(*diagnostic->opening, (Range{{1, 0}, {1, 2}}));
+  }
 }
 
 TEST(Diagnostic, CoversItsRangeWithBothEnds) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -330,6 +331,133 @@ TEST(Protocol, DialectSettingChoosesTheLanguage) {
     ASSERT_TRUE(server.reply());
     server.notify("exit", nullptr);
     EXPECT_EQ(server.wait_exit(), 0);
+  }
+}
+
+void open_document(Server& server, const std::string& uri, const std::string& text) {
+  server.notify(
+      "textDocument/didOpen",
+      {{"textDocument", {{"uri", uri}, {"languageId", "rexx"}, {"version", 1}, {"text", text}}}});
+}
+
+void initialize_in(Server& server, const char* dialect) {
+  server.request(1, "initialize",
+                 {{"capabilities", Json::object()},
+                  {"initializationOptions", {{"talpo", {{"dialect", dialect}}}}}});
+  ASSERT_TRUE(server.reply());
+  server.notify("initialized", Json::object());
+}
+
+// The diagnostics published for each URI, until `count` have come.
+std::map<std::string, Json> published(Server& server, std::size_t count) {
+  std::map<std::string, Json> lists;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::optional<Json> message = server.diagnostics();
+    if (!message) break;
+    lists[message->at("params").at("uri")] = message->at("params").at("diagnostics");
+  }
+  return lists;
+}
+
+// A new dialect re-checks every open document at once, and the hovers
+// follow the new findings.
+TEST(Protocol, ConfigurationChangeChecksOpenDocumentsAgain) {
+  Server server;
+  ASSERT_NO_FATAL_FAILURE(initialize_in(server, "classic"));
+  const std::string other = "file:///work/other.rexx";
+  open_document(server, kUri, "say 1\n");
+  open_document(server, other, "/* x */\nsay 1 -- 2\n");
+  std::map<std::string, Json> lists = published(server, 2);
+  ASSERT_EQ(lists[kUri].size(), 1u);  // no first-line comment
+  EXPECT_EQ(lists[other].size(), 0u);
+  server.request(2, "textDocument/hover",
+                 {{"textDocument", text_document()}, {"position", at(0, 0)}});
+  EXPECT_FALSE(server.reply()->at("result").is_null());
+
+  server.notify("workspace/didChangeConfiguration", {{"settings", {{"dialect", "modern"}}}});
+  lists = published(server, 2);
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(lists[kUri], Json::array());
+  EXPECT_EQ(lists[other], Json::array());
+  server.request(3, "textDocument/hover",
+                 {{"textDocument", text_document()}, {"position", at(0, 0)}});
+  EXPECT_TRUE(server.reply()->at("result").is_null());
+
+  server.notify("workspace/didChangeConfiguration", {{"settings", {{"dialect", "classic"}}}});
+  lists = published(server, 2);
+  EXPECT_EQ(lists[kUri].size(), 1u);
+  EXPECT_EQ(lists[other].size(), 0u);
+}
+
+// The outline and go-to-definition read the document as the check does:
+// in modern "--" comments out the rest of the line, "/*" included.
+TEST(Protocol, OutlineReadsTheDialectsComments) {
+  Server server;
+  ASSERT_NO_FATAL_FAILURE(initialize_in(server, "modern"));
+  open_document(server, kUri, "call later -- see /* below\nexit\nlater: return\n");
+  ASSERT_TRUE(server.diagnostics());
+  server.request(2, "textDocument/documentSymbol", {{"textDocument", text_document()}});
+  const std::optional<Json> symbols = server.reply();
+  ASSERT_TRUE(symbols);
+  ASSERT_EQ(symbols->at("result").size(), 1u) << symbols->dump();
+  EXPECT_EQ(symbols->at("result")[0].at("name"), "later");
+  EXPECT_EQ(symbols->at("result")[0].at("selectionRange"),
+            (Json{{"start", at(2, 0)}, {"end", at(2, 5)}}));
+  server.request(3, "textDocument/definition",
+                 {{"textDocument", text_document()}, {"position", at(0, 6)}});
+  EXPECT_EQ(server.reply()->at("result"),
+            (Json{{"uri", kUri}, {"range", {{"start", at(2, 0)}, {"end", at(2, 5)}}}}));
+}
+
+// A lone carriage return ends a line to the editor, whatever it is to the
+// dialect: the finding stays on the editor's lines.
+TEST(Protocol, DiagnosticsStayOnTheEditorsLines) {
+  Server server;
+  ASSERT_NO_FATAL_FAILURE(initialize_in(server, "classic"));
+  open_document(server, kUri, "/* x */\rif a\rsay 1\r");
+  const std::optional<Json> published = server.diagnostics();
+  ASSERT_TRUE(published);
+  const Json& list = published->at("params").at("diagnostics");
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].at("range"), (Json{{"start", at(2, 5)}, {"end", at(2, 5)}}));
+}
+
+// The checker's internal reports 701 and 702 (lexical faults) are
+// explained as the messages are: a link to their own entry, and a hover.
+TEST(Protocol, InternalReportsCarryTheirExplanation) {
+  struct Case {
+    const char* text;
+    const char* code;
+    const char* anchor;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"/* x */\nsay 1 # 2\n", "TALPO0701",
+       "#talpo0701--a-character-that-may-not-stand-in-a-rexx-program",
+       "A character that may not stand in a REXX program"},
+      {"/* x */\nsay 'abc\n", "TALPO0702", "#talpo0702--a-string-is-not-closed-on-its-line",
+       "A string is not closed on its line"},
+  };
+  Server server;
+  ASSERT_NO_FATAL_FAILURE(initialize_in(server, "classic"));
+  int id = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    open_document(server, kUri, c.text);
+    const std::optional<Json> published = server.diagnostics();
+    ASSERT_TRUE(published);
+    const Json& list = published->at("params").at("diagnostics");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].at("code"), c.code);
+    const std::string href = list[0].value("codeDescription", Json::object()).value("href", "");
+    EXPECT_TRUE(href.ends_with(c.anchor)) << href;
+    server.request(
+        id++, "textDocument/hover",
+        {{"textDocument", text_document()}, {"position", list[0].at("range").at("start")}});
+    const std::optional<Json> hover = server.reply();
+    ASSERT_TRUE(hover);
+    const std::string text = hover->at("result").at("contents").at("value");
+    EXPECT_NE(text.find(c.title), std::string::npos) << text;
   }
 }
 

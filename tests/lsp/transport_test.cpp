@@ -1,10 +1,10 @@
 // The message reader on well-formed and damaged frames.
+#include "lsp/transport.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
-
-#include "lsp/transport.h"
 
 namespace talpo::lsp {
 namespace {

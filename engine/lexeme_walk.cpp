@@ -1,0 +1,87 @@
+// The lexeme scanner run on its own over a program in memory, for the
+// front-ends that look for labels and routine names with the check's own
+// reading of the program.
+#include <talpo/check.h>
+
+#include <memory>
+
+#include "engine/check_run.h"
+#include "engine/run.h"
+#include "lexer/source_offsets.h"
+
+namespace talpo {
+
+namespace {
+
+LexemeKind kind_of(TokenCode code) {
+  switch (code) {
+    case TK_SYMBOL:
+      return LexemeKind::symbol;
+    case TK_INTEGER:
+    case TK_NUMBER:
+      return LexemeKind::number;
+    case TK_STRING:
+      return LexemeKind::string;
+    case TK_COLON:
+      return LexemeKind::colon;
+    case TK_SEMICOLON:
+      return LexemeKind::semicolon;
+    case TK_COMMA:
+      return LexemeKind::comma;
+    case TK_LPAREN:
+      return LexemeKind::left_paren;
+    case TK_EOL:
+      return LexemeKind::line_end;
+    default:
+      return LexemeKind::other;
+  }
+}
+
+// A missing first-line comment stops a check, but not the reading of the
+// program: the window is filled and at its first character.
+bool opened(Run& run) {
+  if (get_lexeme(run, 0) == 0) return true;
+  return run.finding.number == 3002 && !run.finding.internal;
+}
+
+// The lexemes come in the order of the source, so one cursor finds all
+// their offsets in a single pass.
+void visit_top(Run& run, std::string_view bytes, SourceCursor& cursor, LexemeVisitor& visitor) {
+  const ScanStack& stack = run.scan.scan_stack;
+  const TokenPlace& place = stack.places[stack.top];
+  Lexeme lexeme;
+  lexeme.kind = kind_of(stack.codes[stack.top]);
+  lexeme.text = stack.texts[stack.top];
+  lexeme.position = {place.line, place.column, place.end_column};
+  advance_to(cursor, bytes, place.line, place.column);
+  skip_carriage_returns(cursor, bytes);
+  SourceCursor end = cursor;
+  advance_to(end, bytes, place.line, place.end_column);
+  lexeme.position.offset = static_cast<int64_t>(cursor.offset);
+  lexeme.position.end_offset = static_cast<int64_t>(end.offset);
+  visitor.visit(lexeme);
+}
+
+}  // namespace
+
+void walk_lexemes(std::string_view bytes, const CheckOptions& options, LexemeVisitor& visitor) {
+  const auto run = std::make_unique<Run>();
+  reset_run(*run);
+  run->dialect = tables_of(options.dialect);
+  SourceReader& reader = run->reader;
+  reader.from_memory = true;
+  reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
+  reader.memory_size = bytes.size();
+  if (!opened(*run)) return;
+  SourceCursor cursor;
+  cursor.carriage_return_ends_line = run->dialect->carriage_return_ends_line;
+  ScanStack& stack = run->scan.scan_stack;
+  while (get_lexeme(*run, 1) == 0) {
+    const TokenCode code = stack.codes[stack.top];
+    if (code == TK_EOF) break;
+    if (code != TK_COMMENT && code != TK_BLANK) visit_top(*run, bytes, cursor, visitor);
+    --stack.top;
+  }
+}
+
+}  // namespace talpo
