@@ -5,45 +5,12 @@
 #include <talpo/check.h>
 
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
 
 #include "messages/explanations.h"
 
 namespace {
-
-// `text` as a JSON string: quotes, backslashes and control bytes escaped,
-// every other byte (UTF-8 included) as it is.
-void append_json_string(std::string& json, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  json += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (byte < 0x20) {
-      json += "\\u00";
-      json += kHex[byte >> 4];
-      json += kHex[byte & 15];
-    } else {
-      json += c;
-    }
-  }
-  json += '"';
-}
-
-void append_json_field(std::string& json, std::string_view name, std::string_view text) {
-  append_json_string(json, name);
-  json += ':';
-  append_json_string(json, text);
-}
-
-void append_json_field(std::string& json, std::string_view name, long long number) {
-  append_json_string(json, name);
-  json += ':';
-  json += std::to_string(number);
-}
 
 std::string explanation_of(talpo::RuleCode rule) {
   const talpo::Explanation* explanation = talpo::find_explanation(rule);
@@ -51,22 +18,14 @@ std::string explanation_of(talpo::RuleCode rule) {
 }
 
 // One finding; every finding the checker reports today is an error.
-void append_finding(std::string& json, const talpo::CheckResult& result) {
-  json += '{';
-  append_json_field(json, "severity", "error");
-  json += ',';
-  append_json_field(json, "code", talpo::rule_code_text(result.rule));
-  json += ',';
-  append_json_field(json, "message", result.message);
-  json += ',';
-  append_json_field(json, "line", result.position.line);
-  json += ',';
-  append_json_field(json, "column", result.position.column);
-  json += ',';
-  append_json_field(json, "endColumn", result.position.end_column);
-  json += ',';
-  append_json_field(json, "explanation", explanation_of(result.rule));
-  json += '}';
+nlohmann::json finding_json(const talpo::CheckResult& result) {
+  return {{"severity", "error"},
+          {"code", talpo::rule_code_text(result.rule)},
+          {"message", result.message},
+          {"line", result.position.line},
+          {"column", result.position.column},
+          {"endColumn", result.position.end_column},
+          {"explanation", explanation_of(result.rule)}};
 }
 
 talpo::Dialect dialect_of(int number) {
@@ -86,8 +45,11 @@ extern "C" const char* talpo_check(const char* bytes, std::size_t length, int di
   static std::string json;
   const talpo::CheckResult result =
       checker.check_memory("playground", {bytes, length}, {.dialect = dialect_of(dialect)});
-  json = "{\"findings\":[";
-  if (result.outcome != talpo::Outcome::complete) append_finding(json, result);
-  json += "]}";
+  nlohmann::json findings = nlohmann::json::array();
+  if (result.outcome != talpo::Outcome::complete) findings.push_back(finding_json(result));
+  // Bytes that are not UTF-8 (the checker's texts quote the program) become
+  // U+FFFD rather than an exception.
+  json = nlohmann::json{{"findings", findings}}.dump(-1, ' ', false,
+                                                     nlohmann::json::error_handler_t::replace);
   return json.c_str();
 }
