@@ -43,7 +43,7 @@ lexer_per_byte() {
 echo "input: $bytes bytes"
 echo "TALPO:  $(per_byte build/bench/talpo "$work/in.rexx" -a-)"
 echo "  of which the lexer: $(lexer_per_byte)"
-for engine in reference fast; do
+for engine in reference compiled; do
   echo "  $engine engine alone: $(per_byte build/bench/bench/talpo_engine $engine classic "$work/in.rexx")"
 done
 echo "Regina: $(per_byte regina -c "$work/in.rexx" /dev/null)"

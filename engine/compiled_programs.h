@@ -1,5 +1,5 @@
 // The production programs compiled into C++ at build time
-// (engine/generate/compile_programs.cpp): the fast engine's machines.  Each
+// (engine/generate/compile_programs.cpp): the compiled engine's machines.  Each
 // gives the same results, output and tones as the reference loop running
 // the same program.
 #pragma once

@@ -1,10 +1,10 @@
-#include "engine/fast_statement_machine.h"
+#include "engine/compiled_statement_machine.h"
 
 #include "engine/run.h"
 
 namespace talpo {
 
-int run_fast_statement_machine(Run& run) {
+int run_compiled_statement_machine(Run& run) {
   return run.dialect->compiled.statement_machine(run);
 }
 

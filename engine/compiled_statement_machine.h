@@ -1,4 +1,4 @@
-// The statement machine's fast engine: the dialect's statement program
+// The statement machine's compiled engine: the dialect's statement program
 // compiled into C++.
 #pragma once
 
@@ -8,6 +8,6 @@ struct Run;
 
 // Runs the statement program with the real hooks from the prepared state;
 // the same result, output and tones as run_statement_machine(run).
-[[nodiscard]] int run_fast_statement_machine(Run& run);
+[[nodiscard]] int run_compiled_statement_machine(Run& run);
 
 }  // namespace talpo

@@ -10,7 +10,7 @@
 #include "engine/row_failures.h"
 #include "engine/run.h"
 #include "messages/message_catalogue.h"
-#include "scanner/fast_scan_machine.h"
+#include "scanner/compiled_scan_machine.h"
 #include "scanner/scan_actions.h"
 #include "scanner/scan_machine.h"
 
@@ -42,7 +42,7 @@ inline void stop_statements_with_message(Run& run, int16_t message) {
 }
 
 // A token request of the statement program, straight to the same
-// dialect's compiled scan program (what scan_token does in the fast
+// dialect's compiled scan program (what scan_token does in the compiled
 // engine); false when the run must stop.
 template <int16_t (*ScanRequest)(Run&, int16_t)>
 inline bool token_requested(Run& run, int16_t mode) {

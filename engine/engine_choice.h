@@ -1,16 +1,12 @@
-// Which engine a run uses.  The reference walks the rows one by one as the
-// tables read; the fast engine runs the same programs compiled into C++
-// (engine/compiled_programs.h).
+// Which engine a run uses.  The reference engine walks the rows one by one
+// as the tables read; the compiled engine runs the same programs compiled
+// into C++ at build time (engine/compiled_programs.h).
 #pragma once
 
 #include <cstdint>
 
 namespace talpo {
 
-enum class Engine : int8_t { reference, fast };
-
-struct FastEngine {
-  Engine choice = Engine::fast;
-};
+enum class Engine : int8_t { reference, compiled };
 
 }  // namespace talpo

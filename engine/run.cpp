@@ -1,7 +1,7 @@
 // The check of one source on a run, and the reset between checks.
 #include "engine/run.h"
 
-#include "engine/fast_statement_machine.h"
+#include "engine/compiled_statement_machine.h"
 #include "engine/statement_machine.h"
 
 namespace talpo {
@@ -28,8 +28,8 @@ void reset_run(Run& run) {
 int check_source(Run& run) {
   if (scan_token(run, 0) != 0) return 1;
   prepare_statement_machine(run);
-  return run.fast.choice == Engine::fast ? run_fast_statement_machine(run)
-                                         : run_statement_machine(run);
+  return run.engine == Engine::compiled ? run_compiled_statement_machine(run)
+                                        : run_statement_machine(run);
 }
 
 }  // namespace talpo

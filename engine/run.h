@@ -6,7 +6,7 @@
 
 #include "actions/action_routines.h"
 #include "dialects/dialect.h"
-#include "engine/fast_engine.h"
+#include "engine/engine_choice.h"
 #include "engine/finding.h"
 #include "engine/statement_machine.h"
 #include "lexer/lexeme_scanner.h"
@@ -40,8 +40,8 @@ struct Run {
   SourceReader reader;
   LexemeScanner lexer;
   ActionState actions;
-  Finding finding;  // what stopped the check, for callers that want a value
-  FastEngine fast;  // the engine chosen
+  Finding finding;                   // what stopped the check, for callers that want a value
+  Engine engine = Engine::compiled;  // the reference loops or the compiled programs
 };
 
 // Makes a used run ready for the next check: every machine back to its

@@ -1,4 +1,4 @@
-// Fuzz target: the fast engine against the reference on the same bytes, in
+// Fuzz target: the compiled engine against the reference on the same bytes, in
 // process and in every dialect; any difference in output, tones or exit
 // status, or in any field of the library's result, aborts.  Built
 // twice, like check_fuzzer: as is, and behind a valid first line.
@@ -34,7 +34,7 @@ Outcome check_with(talpo::Engine engine, const talpo::DialectTables& dialect,
   talpo::RecordingSpeaker speaker;
   auto run = std::make_unique<talpo::Run>(console, speaker);
   run->source_name = name.c_str();
-  run->fast.choice = engine;
+  run->engine = engine;
   run->dialect = &dialect;
   const int status = talpo::run_check(*run);
   return {console.text, speaker.log, status};
@@ -53,8 +53,8 @@ bool same_result(const talpo::CheckResult& a, const talpo::CheckResult& b) {
 // Quiet runs kept from input to input, as a Checker keeps its run.
 talpo::Run& quiet_run(talpo::Engine engine, const talpo::DialectTables& dialect) {
   static talpo::Run* runs[2] = {new talpo::Run(), new talpo::Run()};
-  talpo::Run& run = *runs[engine == talpo::Engine::fast ? 1 : 0];
-  run.fast.choice = engine;
+  talpo::Run& run = *runs[engine == talpo::Engine::compiled ? 1 : 0];
+  run.engine = engine;
   run.dialect = &dialect;
   return run;
 }
@@ -63,13 +63,13 @@ talpo::Run& quiet_run(talpo::Engine engine, const talpo::DialectTables& dialect)
 // the library's result.
 bool engines_agree(const talpo::DialectTables& dialect, const std::string& name) {
   const Outcome reference = check_with(talpo::Engine::reference, dialect, name);
-  const Outcome fast = check_with(talpo::Engine::fast, dialect, name);
-  if (fast.status != reference.status || fast.tones != reference.tones ||
-      fast.out != reference.out) {
+  const Outcome compiled = check_with(talpo::Engine::compiled, dialect, name);
+  if (compiled.status != reference.status || compiled.tones != reference.tones ||
+      compiled.out != reference.out) {
     return false;
   }
   const char* path = name.c_str();
-  return same_result(talpo::check_file_on(quiet_run(talpo::Engine::fast, dialect), path),
+  return same_result(talpo::check_file_on(quiet_run(talpo::Engine::compiled, dialect), path),
                      talpo::check_file_on(quiet_run(talpo::Engine::reference, dialect), path));
 }
 

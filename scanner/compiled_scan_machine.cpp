@@ -1,13 +1,13 @@
-// The scan machine's fast engine: the request's progress display and
+// The scan machine's compiled engine: the request's progress display and
 // start, then the dialect's scan program compiled into C++.
-#include "scanner/fast_scan_machine.h"
+#include "scanner/compiled_scan_machine.h"
 
 #include "engine/run.h"
 #include "scanner/scan_actions.h"
 
 namespace talpo {
 
-int16_t run_fast_scan_request(Run& run, int16_t start_row) {
+int16_t run_compiled_scan_request(Run& run, int16_t start_row) {
   begin_scan_request(run);
   return run.dialect->compiled.scan_request(run, start_row);
 }

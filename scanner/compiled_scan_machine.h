@@ -1,4 +1,4 @@
-// The scan machine's fast engine: a request runs the dialect's scan program
+// The scan machine's compiled engine: a request runs the dialect's scan program
 // compiled into C++ (engine/compiled_programs.h).
 #pragma once
 
@@ -19,6 +19,6 @@ void note_scan_row(Run& run, int16_t r, int16_t action);  // row hits and trace
 
 // One request from `start_row`; the same result, output and tones as
 // run_scan_request over the dialect's scan program.
-[[nodiscard]] int16_t run_fast_scan_request(Run& run, int16_t start_row);
+[[nodiscard]] int16_t run_compiled_scan_request(Run& run, int16_t start_row);
 
 }  // namespace talpo

@@ -10,7 +10,7 @@
 #include "lexer/lexeme_scanner.h"
 #include "messages/message_catalogue.h"
 #include "platform/console.h"
-#include "scanner/fast_scan_machine.h"
+#include "scanner/compiled_scan_machine.h"
 
 namespace talpo {
 

@@ -14,7 +14,7 @@
 #include "lexer/lexeme_scanner.h"
 #include "messages/message_catalogue.h"
 #include "platform/console.h"
-#include "scanner/fast_scan_machine.h"
+#include "scanner/compiled_scan_machine.h"
 #include "scanner/keywords.h"
 #include "scanner/scan_actions.h"
 
@@ -170,7 +170,7 @@ int16_t scan_token(Run& run, int16_t mode) {
   if (mode == 0) return open_scan(run);
   if (mode != 1 && mode != 2) return 1;
   const int16_t start = request_start_row(mode, run.scan.Gsynk());
-  if (run.fast.choice == Engine::fast) return run_fast_scan_request(run, start);
+  if (run.engine == Engine::compiled) return run_compiled_scan_request(run, start);
   const DialectTables& dialect = *run.dialect;
   return run_scan_request(run, dialect.scan_program, dialect.scan_row_count, start,
                           dialect.scan_index);
@@ -178,7 +178,7 @@ int16_t scan_token(Run& run, int16_t mode) {
 
 }  // namespace talpo
 
-// The parts of a request that the fast engine shares with this loop.
+// The parts of a request that the compiled engine shares with this loop.
 namespace talpo {
 
 void show_scan_progress(Run& run) {

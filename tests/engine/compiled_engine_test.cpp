@@ -1,4 +1,4 @@
-// The fast engine against the reference: both check the same sources (the
+// The compiled engine against the reference: both check the same sources (the
 // end-to-end cases, the examples, the shared corpus when present, and
 // mutations of all of them) in every dialect, and must give the same output,
 // tones and exit status, and the same finding from the library.
@@ -40,24 +40,24 @@ Outcome check_with(Engine engine, const DialectTables& dialect, const std::strin
   RecordingSpeaker speaker;
   auto run = std::make_unique<Run>(console, speaker);
   run->source_name = path.c_str();
-  run->fast.choice = engine;
+  run->engine = engine;
   run->dialect = &dialect;
   const int status = classic_check(*run);
   return {console.text, speaker.log, status};
 }
 
 // Every field of the library's result.
-void expect_same_result(const talpo::CheckResult& fast, const talpo::CheckResult& reference) {
-  EXPECT_EQ(fast.outcome, reference.outcome);
-  EXPECT_EQ(fast.message_number, reference.message_number);
-  EXPECT_EQ(std::string_view(fast.message), std::string_view(reference.message));
-  EXPECT_EQ(fast.position.line, reference.position.line);
-  EXPECT_EQ(fast.position.column, reference.position.column);
-  EXPECT_EQ(fast.position.end_column, reference.position.end_column);
-  EXPECT_EQ(std::string_view(fast.found), std::string_view(reference.found));
-  EXPECT_EQ(fast.opening.line, reference.opening.line);
-  EXPECT_EQ(fast.opening.column, reference.opening.column);
-  EXPECT_EQ(fast.opening.end_column, reference.opening.end_column);
+void expect_same_result(const talpo::CheckResult& compiled, const talpo::CheckResult& reference) {
+  EXPECT_EQ(compiled.outcome, reference.outcome);
+  EXPECT_EQ(compiled.message_number, reference.message_number);
+  EXPECT_EQ(std::string_view(compiled.message), std::string_view(reference.message));
+  EXPECT_EQ(compiled.position.line, reference.position.line);
+  EXPECT_EQ(compiled.position.column, reference.position.column);
+  EXPECT_EQ(compiled.position.end_column, reference.position.end_column);
+  EXPECT_EQ(std::string_view(compiled.found), std::string_view(reference.found));
+  EXPECT_EQ(compiled.opening.line, reference.opening.line);
+  EXPECT_EQ(compiled.opening.column, reference.opening.column);
+  EXPECT_EQ(compiled.opening.end_column, reference.opening.end_column);
 }
 
 std::string read_file(const fs::path& path) {
@@ -100,8 +100,8 @@ std::string mutate(std::string text, std::mt19937& random) {
 class EngineComparison {
  public:
   EngineComparison() : path_(write_temp_file("prog.rexx", "")) {
-    reference_run_->fast.choice = Engine::reference;
-    fast_run_->fast.choice = Engine::fast;
+    reference_run_->engine = Engine::reference;
+    compiled_run_->engine = Engine::compiled;
   }
 
   void compare(const std::string& name, const std::string& source) {
@@ -113,15 +113,15 @@ class EngineComparison {
     for (const DialectTables* dialect : kDialects) {
       SCOPED_TRACE(dialect->name);
       const Outcome reference = check_with(Engine::reference, *dialect, path_);
-      const Outcome fast = check_with(Engine::fast, *dialect, path_);
-      EXPECT_EQ(fast.status, reference.status);
-      EXPECT_EQ(fast.tones, reference.tones);
-      EXPECT_EQ(fast.out, reference.out);
+      const Outcome compiled = check_with(Engine::compiled, *dialect, path_);
+      EXPECT_EQ(compiled.status, reference.status);
+      EXPECT_EQ(compiled.tones, reference.tones);
+      EXPECT_EQ(compiled.out, reference.out);
       // One quiet run per engine for all sources, as a Checker keeps it:
       // nothing one check leaves may change the next.
-      fast_run_->dialect = dialect;
+      compiled_run_->dialect = dialect;
       reference_run_->dialect = dialect;
-      expect_same_result(check_file_on(*fast_run_, path_.c_str()),
+      expect_same_result(check_file_on(*compiled_run_, path_.c_str()),
                          check_file_on(*reference_run_, path_.c_str()));
     }
   }
@@ -141,24 +141,24 @@ class EngineComparison {
  private:
   std::string path_;
   std::unique_ptr<Run> reference_run_ = std::make_unique<Run>();
-  std::unique_ptr<Run> fast_run_ = std::make_unique<Run>();
+  std::unique_ptr<Run> compiled_run_ = std::make_unique<Run>();
 };
 
-TEST(FastEngine, SameResultsOnEndToEndCasesAndMutations) {
+TEST(CompiledEngine, SameResultsOnEndToEndCasesAndMutations) {
   EngineComparison comparison;
   const auto files = rexx_files(TALPO_SOURCE_DIR "/tests/e2e/cases");
   ASSERT_FALSE(files.empty());
   comparison.compare_files(files, 8);
 }
 
-TEST(FastEngine, SameResultsOnExamplesAndMutations) {
+TEST(CompiledEngine, SameResultsOnExamplesAndMutations) {
   EngineComparison comparison;
   const auto files = rexx_files(TALPO_SOURCE_DIR "/examples");
   ASSERT_FALSE(files.empty());
   comparison.compare_files(files, 40);
 }
 
-TEST(FastEngine, SameResultsOnSharedCorpusAndMutations) {
+TEST(CompiledEngine, SameResultsOnSharedCorpusAndMutations) {
   const fs::path corpus = fs::path(TALPO_SOURCE_DIR) / ".." / "shared" / "corpus";
   const auto files = rexx_files(corpus);
   if (files.empty()) GTEST_SKIP() << corpus << " holds no programs";
