@@ -50,6 +50,10 @@ constexpr DialectWord kAddedWords[] = {
 };
 // clang-format on
 
+// Words that begin a clause as keywords do, so that "when(a = 1) then" is
+// WHEN and a condition rather than a call of a function named WHEN.
+constexpr const char* kClauseWords[] = {"when", "otherwise"};
+
 }  // namespace
 
 constinit const DialectTables modern_dialect = {
@@ -64,6 +68,8 @@ constinit const DialectTables modern_dialect = {
         30000,  // no limit that a real program reaches; the count stays in range
     .added_words = kAddedWords,
     .added_word_count = static_cast<int16_t>(std::size(kAddedWords)),
+    .clause_words = kClauseWords,
+    .clause_word_count = static_cast<int16_t>(std::size(kClauseWords)),
     .scan_program = kScan.rows,
     .scan_row_count = kModernScanRows,
     .scan_index = kScanIndex.first_candidate,

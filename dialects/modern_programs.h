@@ -67,11 +67,27 @@ inline constexpr int16_t kStatementAdded =
 
 // clang-format off
 inline constexpr ChangedRow kStatementChanges[] = {
-    //     pattern                                 replacement                   action          next
-    {9,   {{1, {TK_ASSIGN}},                     {0, {}},                        ACTION_REQUEST, kStatementAdded + 2}},  // an assignment with nothing after "="
-    {148, {{1, {TK_ANY}},                        {-1, {}},                       0,              kStatementAdded + 0}},  // CALL name(arguments)
-    {268, {{1, {TK_ANY}},                        {-1, {}},                       0,              kStatementAdded + 4}},  // DROP and EXPOSE: a (list) among the names
-    {271, {{1, {TK_RPAREN}},                     {0, {}},                        ACTION_REQUEST, kStatementAdded + 6}},  // DROP and EXPOSE: names after a (list)
+    //     pattern                                   replacement             action          next
+    {9,   {{1, {TK_ASSIGN}},                       {0, {}},                  ACTION_REQUEST, kStatementAdded + 2}},   // an assignment with nothing after "="
+    {64,  {{2, {NT_CONCAT, TK_ANY}},               {-1, {}},                 0,              kStatementAdded + 7}},   // abuttal of a term and "("
+    {148, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 0}},   // CALL name(arguments)
+    {268, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 4}},   // DROP and EXPOSE: a (list) among the names
+    {271, {{1, {TK_RPAREN}},                       {0, {}},                  ACTION_REQUEST, kStatementAdded + 6}},   // DROP and EXPOSE: names after a (list)
+    {281, {{2, {SK_WHEN, NT_DO}},                  {1, {SK_WHEN}},           0,              kStatementAdded + 25}},  // WHEN( at a clause start, after a DO block
+    {282, {{2, {SK_OTHERWISE, NT_DO}},             {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END, after a DO block
+    {317, {{2, {SK_OTHERWISE, TK_ANY}},            {-1, {}},                 0,              kStatementAdded + 27}},  // OTHERWISE: clauses up to the END, after an IF
+    {327, {{3, {SK_WHEN, NT_CLAUSE, TK_EOL}},      {1, {SK_WHEN}},           0,              kStatementAdded + 25}},  // WHEN( at a clause start, after an ELSE
+    {329, {{3, {SK_OTHERWISE, NT_CLAUSE, TK_EOL}}, {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END, after an ELSE
+    {380, {{1, {SK_VAR}},                          {0, {}},                  ACTION_REQUEST, kStatementAdded + 18}},  // PARSE VAR name
+    {396, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 9}},   // PUSH with no expression
+    {400, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 12}},  // QUEUE with no expression
+    {413, {{1, {TK_EOL}},                          {0, {}},                  0,              kStatementAdded + 15}},  // SELECT; and a line end; WHEN( at a clause start
+    {437, {{2, {NT_CLAUSE, TK_EOL}},               {0, {}},                  0,              kStatementAdded + 25}},  // WHEN( at a clause start
+    {440, {{1, {TK_EOL}},                          {0, {}},                  0,              kStatementAdded + 25}},  // WHEN( at a clause start, after a line end
+    {453, {{2, {SK_OTHERWISE, TK_ANY}},            {-1, {}},                 0,              kStatementAdded + 22}},  // OTHERWISE: clauses up to the END or the file's end
+    {454, {{3, {SK_OTHERWISE, NT_CLAUSE, TK_EOL}}, {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END
+    {463, {{3, {SK_WHEN, NT_CLAUSE, TK_EOL}},      {1, {SK_WHEN}},           0,              kStatementAdded + 25}},  // WHEN( at a clause start, after a block
+    {464, {{3, {SK_OTHERWISE, NT_CLAUSE, TK_EOL}}, {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END, after a block
 };
 
 inline constexpr ProductionRow kStatementAddedRows[] = {
@@ -90,6 +106,45 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_LPAREN}},                           {0, {}},                        ACTION_REQUEST, 269},  // 516 on at classic row 269
     {{1, {TK_ANY}},                              {-1, {}},                       3025,           -1},  // 517 message, as classic row 268
     {{1, {TK_ANY}},                              {-1, {}},                       0,              265},  // 518 on at classic row 265
+
+    // Abuttal of a term and "(": "(a)(b)" and "f(x)(y)" concatenate, as a
+    // term and a symbol do.
+    {{2, {NT_CONCAT, TK_LPAREN}},                {1, {TK_LPAREN}},               0,              56},   // 519 on at classic row 56
+    {{2, {NT_CONCAT, TK_ANY}},                   {2, {NT_COMPARE, TK_ANY}},      0,              -2},   // 520 as classic row 64
+
+    // PUSH and QUEUE with no expression push or queue the null string.
+    {{1, {TK_EOL}},                              {2, {NT_CLAUSE, TK_EOL}},       0,              -2},   // 521 PUSH alone
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -41},  // 522 as classic row 396
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              397},  // 523 on at classic row 397
+    {{1, {TK_EOL}},                              {2, {NT_CLAUSE, TK_EOL}},       0,              -2},   // 524 QUEUE alone
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -41},  // 525 as classic row 400
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              401},  // 526 on at classic row 401
+
+    // SELECT; and a line end: the clause ends before the first WHEN may
+    // be several.  WHEN is read at a clause start, where "when(" is WHEN.
+    {{1, {TK_ANY}},                              {-1, {}},                       ACTION_REQUEST_CLAUSE_START, -1},   // 527
+    {{1, {TK_EOL}},                              {0, {}},                        0,              527},  // 528
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              415},  // 529 on at classic row 415
+
+    // PARSE VAR names its variable; the name may be directly followed by
+    // the "(" of a variable pattern: "parse var arg(j) name".
+    {{1, {TK_BLANK}},                            {0, {}},                        ACTION_REQUEST, -1},   // 530
+    {{1, {TK_SYMBOL}},                           {0, {}},                        ACTION_REQUEST, 122},  // 531 on at classic row 122
+    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              133},  // 532 on at classic row 133
+    {{1, {TK_ANY}},                              {-1, {}},                       3025,           -1},   // 533 message: no name
+
+    // OTHERWISE and the end of the file before the SELECT's END.
+    {{1, {TK_EOF}},                              {-1, {}},                       0,              2},    // 534 on at classic row 2
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -7},   // 535 as classic row 453
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              454},  // 536 on at classic row 454
+
+    // The WHEN after a branch is read at a clause start, as the first one.
+    {{1, {TK_ANY}},                              {-1, {}},                       ACTION_REQUEST_CLAUSE_START, 439},  // 537 on at classic row 439
+
+    // OTHERWISE: a list of clauses up to the SELECT's END, each read as
+    // the first one is.
+    {{1, {TK_ANY}},                              {-1, {}},                       ACTION_REQUEST_CLAUSE_START, 446},  // 538 on at classic row 446
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              446},  // 539 on at classic row 446, the token read
 };
 // clang-format on
 

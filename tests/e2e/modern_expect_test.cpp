@@ -87,6 +87,10 @@ TEST(ModernFile, ClassicStillRejectsTheModernForms) {
       "/* */\nx =\n",                   // nothing after "="
       "/* */\ncheck('a')\n",            // a clause that begins with a call
       "/* */\ncall check('a')\n",       // CALL name(arguments)
+      "/* */\nselect\nwhen 1 then nop\notherwise nop; nop\nend\n",  // OTHERWISE and a list
+      "/* */\nsay (1)(2)\n",                                        // abuttal with "("
+      "/* */\npush\n",                                              // PUSH alone
+      "/* */\nselect;\nwhen 1 then nop\nend\n",                     // SELECT; and a line end
   };
   Checker checker;
   for (const char* program : kModernOnly) {
