@@ -44,6 +44,8 @@ inline constexpr int16_t kScanAdded = scan_program_row_count;  // first added sc
 // clang-format off
 inline constexpr ChangedRow kScanChanges[] = {
     //    pattern                                  replacement                   action          next
+    {13, {{2, {TK_ANY, TK_ANY}},                 {-1, {}},                       0,              kScanAdded + 3}},  // a number at a clause start: a label
+    {17, {{1, {TK_ANY}},                         {-1, {}},                       0,              kScanAdded + 16}},  // a number, a blank and a lexeme left by row 152
     {45, {{1, {TK_ANY}},                         {-1, {}},                       0,              kScanAdded + 0}},  // a clause that begins with a function call
 };
 
@@ -54,6 +56,28 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     {{2, {TK_SYMBOL, TK_LPAREN}},                {1, {TK_FUNCTION}},             SA_DELIVER,     -1},  // 137
     {{2, {TK_SYMBOL, TK_ANY}},                   {-1, {}},                       SA_DELIVER,     -1},  // 138 as classic row 45
     {{1, {TK_ANY}},                              {-1, {}},                       0,              46},  // 139 on at classic row 46
+
+    // A number at a clause start directly followed by ":" is a label
+    // ("100: return"); followed by "=" it is a constant symbol given a
+    // value, which no interpreter takes.
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_CLAUSE_START, 142},  // 140
+    {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      SA_DELIVER,     -1},  // 141 as classic row 13
+    {{2, {TK_ANY, TK_INTEGER}},                  {-1, {}},                       0,              145},  // 142
+    {{2, {TK_ANY, TK_NUMBER}},                   {-1, {}},                       0,              145},  // 143
+    {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      SA_DELIVER,     -1},  // 144 as classic row 13
+    {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      SA_PULL,        -1},  // 145
+    {{2, {TK_ANY, TK_COLON}},                    {1, {TK_LABEL}},                SA_DELIVER,     -1},  // 146
+    {{2, {TK_ANY, TK_EQUAL}},                    {-1, {}},                       3006,           -1},  // 147 message
+    {{2, {TK_ANY, TK_BLANK}},                    {-1, {}},                       SA_PULL,        150},  // 148 "100 :" and "100 ="
+    {{2, {TK_ANY, TK_ANY}},                      {-1, {}},                       SA_DELIVER,     -1},   // 149 the number; the lexeme after it stays
+    {{3, {TK_ANY, TK_BLANK, TK_COLON}},          {1, {TK_LABEL}},                SA_DELIVER,     -1},   // 150
+    {{3, {TK_ANY, TK_BLANK, TK_EQUAL}},          {-1, {}},                       3006,           -1},   // 151 message
+    {{3, {TK_ANY, TK_BLANK, TK_ANY}},            {-1, {}},                       SA_DELIVER,     -1},   // 152 the number; the blank and the lexeme stay
+
+    // Three entries at the start of a request with a number at the bottom,
+    // as row 152 leaves them: as classic row 14 after a symbol.
+    {{3, {TK_ANY, TK_BLANK, TK_ANY}},            {-1, {}},                       0,              78},   // 153 on at classic row 78
+    {{1, {TK_ANY}},                              {-1, {}},                       9004,           -1},   // 154 message, as classic row 17
 };
 // clang-format on
 
@@ -88,6 +112,7 @@ inline constexpr ChangedRow kStatementChanges[] = {
     {454, {{3, {SK_OTHERWISE, NT_CLAUSE, TK_EOL}}, {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END
     {463, {{3, {SK_WHEN, NT_CLAUSE, TK_EOL}},      {1, {SK_WHEN}},           0,              kStatementAdded + 25}},  // WHEN( at a clause start, after a block
     {464, {{3, {SK_OTHERWISE, NT_CLAUSE, TK_EOL}}, {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END, after a block
+    {473, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 31}},  // SIGNAL to a label named by a number
 };
 
 inline constexpr ProductionRow kStatementAddedRows[] = {
@@ -95,7 +120,7 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     // CALL name(arguments): the name, then arguments of which the first
     // begins with the parenthesis, as the interpreters of this REXX read it.
     {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              151},  // 512 on at classic row 151
-    {{1, {TK_ANY}},                              {-1, {}},                       3014,           -1},  // 513 message, as classic row 148
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              540},  // 513 on at row 540: a number names the routine
 
     // An assignment with nothing after "=" (before a line end, a semicolon or
     // a comment) assigns the null string.
@@ -145,6 +170,14 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     // the first one is.
     {{1, {TK_ANY}},                              {-1, {}},                       ACTION_REQUEST_CLAUSE_START, 446},  // 538 on at classic row 446
     {{1, {TK_ANY}},                              {-1, {}},                       0,              446},  // 539 on at classic row 446, the token read
+
+    // CALL and SIGNAL to a label named by a constant symbol: "call 100".
+    {{1, {TK_INTEGER}},                          {0, {}},                        ACTION_REQUEST, 149},  // 540 on at classic row 149
+    {{1, {TK_NUMBER}},                           {0, {}},                        ACTION_REQUEST, 149},  // 541 on at classic row 149
+    {{1, {TK_ANY}},                              {-1, {}},                       3014,           -1},   // 542 message, as classic row 148
+    {{1, {TK_INTEGER}},                          {0, {}},                        ACTION_REQUEST, 474},  // 543 on at classic row 474
+    {{1, {TK_NUMBER}},                           {0, {}},                        ACTION_REQUEST, 474},  // 544 on at classic row 474
+    {{1, {TK_ANY}},                              {-1, {}},                       4019,           -1},   // 545 message, as classic row 473
 };
 // clang-format on
 
