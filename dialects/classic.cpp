@@ -13,6 +13,7 @@ constinit const DialectTables classic_dialect = {
     .symbol_continues = classic_symbol_characters(),
     .first_line_comment = true,
     .line_comments = false,
+    .reversed_comparisons = false,
     .constant_symbols = false,
     .cut_long_texts = false,
     .argument_comma_limit = argument_comma_limit,

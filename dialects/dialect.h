@@ -30,6 +30,7 @@ struct DialectTables {
   CharacterSet symbol_continues;   // characters that continue a symbol
   bool first_line_comment;         // a program must begin with "/*" (3002)
   bool line_comments;              // "--" comments out the rest of the line
+  bool reversed_comparisons;       // "=>" and "=<" compare as ">=" and "<="
   bool constant_symbols;           // a symbol begun by a digit or a period runs on
                                    // through the symbol characters
   bool cut_long_texts;             // literals and names keep their first 250

@@ -60,10 +60,11 @@ constinit const DialectTables modern_dialect = {
     .name = "modern",
     .valid = without_tilde(with_name_characters(classic_valid_characters())),
     .symbol_continues = with_name_characters(classic_symbol_characters()),
-    .first_line_comment = false,  // a program need not begin with a comment
-    .line_comments = true,        // "--" to the line end
-    .constant_symbols = true,     // 1.2.3, 0..65, ..
-    .cut_long_texts = true,       // no 250-character limit on literals and names
+    .first_line_comment = false,   // a program need not begin with a comment
+    .line_comments = true,         // "--" to the line end
+    .reversed_comparisons = true,  // "=>" and "=<"
+    .constant_symbols = true,      // 1.2.3, 0..65, ..
+    .cut_long_texts = true,        // no 250-character limit on literals and names
     .argument_comma_limit =
         30000,  // no limit that a real program reaches; the count stays in range
     .added_words = kAddedWords,

@@ -444,6 +444,19 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
   return finish_operator(run, take(run, ch, first) ? doubled : single);
 }
 
+// "=", "==", and in a dialect that has them "=>" and "=<", the comparisons
+// ">=" and "<=" written the other way round.
+[[nodiscard]] bool scan_equal(Run& run) {
+  store(run.lexer, '=');
+  int16_t ch;
+  if (!next_operator_char(run, ch)) return false;  // 501 or 701: the program ends at once
+  if (take(run, ch, '=')) return finish_operator(run, TK_COMPARE);
+  if (run.dialect->reversed_comparisons && (take(run, ch, '>') || take(run, ch, '<'))) {
+    return finish_operator(run, TK_COMPARE);
+  }
+  return finish_operator(run, TK_EQUAL);
+}
+
 // One-character operators and separators, with blank skipping after.
 [[nodiscard]] bool scan_single(Run& run, char first, TokenCode code) {
   store(run.lexer, first);
@@ -490,7 +503,7 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
     case '*':
       return scan_doubling(run, '*', TK_MULOP, TK_POWER);
     case '=':
-      return scan_doubling(run, '=', TK_EQUAL, TK_COMPARE);
+      return scan_equal(run);
     case '|':
       return scan_doubling(run, '|', TK_OR, TK_CONCAT);
     case '<':

@@ -91,6 +91,8 @@ TEST(ModernFile, ClassicStillRejectsTheModernForms) {
       "/* */\nsay (1)(2)\n",                                        // abuttal with "("
       "/* */\npush\n",                                              // PUSH alone
       "/* */\nselect;\nwhen 1 then nop\nend\n",                     // SELECT; and a line end
+      "/* */\nsay 1 => 2\n",                                        // a comparison spelt "=>"
+      "/* */\nsignal 1\n1: nop\n",                                  // a number as a label
   };
   Checker checker;
   for (const char* program : kModernOnly) {
