@@ -93,6 +93,7 @@ inline constexpr int16_t kStatementAdded =
 inline constexpr ChangedRow kStatementChanges[] = {
     //     pattern                                   replacement             action          next
     {9,   {{1, {TK_ASSIGN}},                       {0, {}},                  ACTION_REQUEST, kStatementAdded + 2}},   // an assignment with nothing after "="
+    {15,  {{1, {TK_SYMBOL}},                       {-1, {}},                 0,              kStatementAdded + 34}},  // WHEN, OTHERWISE or THEN where none is expected
     {64,  {{2, {NT_CONCAT, TK_ANY}},               {-1, {}},                 0,              kStatementAdded + 7}},   // abuttal of a term and "("
     {148, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 0}},   // CALL name(arguments)
     {268, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 4}},   // DROP and EXPOSE: a (list) among the names
@@ -178,6 +179,16 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_INTEGER}},                          {0, {}},                        ACTION_REQUEST, 474},  // 543 on at classic row 474
     {{1, {TK_NUMBER}},                           {0, {}},                        ACTION_REQUEST, 474},  // 544 on at classic row 474
     {{1, {TK_ANY}},                              {-1, {}},                       4019,           -1},   // 545 message, as classic row 473
+
+    // A clause that begins with WHEN, OTHERWISE or THEN where no SELECT or
+    // IF expects it (an END too many inside a SELECT leaves its WHENs so).
+    // The symbol is no instruction keyword, so the branch words can only
+    // find these three.
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       AR_WHEN_BRANCH_WORDS, -1},  // 546 WHEN, THEN, OTHERWISE
+    {{1, {SK_WHEN}},                             {-1, {}},                       3030,           -1},   // 547 message
+    {{1, {SK_OTHERWISE}},                        {-1, {}},                       3030,           -1},   // 548 message
+    {{1, {SK_THEN}},                             {-1, {}},                       3032,           -1},   // 549 message
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              11},   // 550 on at classic row 11
 };
 // clang-format on
 
