@@ -95,6 +95,7 @@ inline constexpr ChangedRow kStatementChanges[] = {
     {9,   {{1, {TK_ASSIGN}},                       {0, {}},                  ACTION_REQUEST, kStatementAdded + 2}},   // an assignment with nothing after "="
     {15,  {{1, {TK_SYMBOL}},                       {-1, {}},                 0,              kStatementAdded + 34}},  // WHEN, OTHERWISE or THEN where none is expected
     {64,  {{2, {NT_CONCAT, TK_ANY}},               {-1, {}},                 0,              kStatementAdded + 7}},   // abuttal of a term and "("
+    {113, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 43}},  // ADDRESS VALUE(
     {148, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 0}},   // CALL name(arguments)
     {268, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 4}},   // DROP and EXPOSE: a (list) among the names
     {271, {{1, {TK_RPAREN}},                       {0, {}},                  ACTION_REQUEST, kStatementAdded + 6}},   // DROP and EXPOSE: names after a (list)
@@ -103,7 +104,9 @@ inline constexpr ChangedRow kStatementChanges[] = {
     {317, {{2, {SK_OTHERWISE, TK_ANY}},            {-1, {}},                 0,              kStatementAdded + 27}},  // OTHERWISE: clauses up to the END, after an IF
     {327, {{3, {SK_WHEN, NT_CLAUSE, TK_EOL}},      {1, {SK_WHEN}},           0,              kStatementAdded + 25}},  // WHEN( at a clause start, after an ELSE
     {329, {{3, {SK_OTHERWISE, NT_CLAUSE, TK_EOL}}, {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END, after an ELSE
+    {351, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 45}},  // NUMERIC DIGITS( and FUZZ(
     {380, {{1, {SK_VAR}},                          {0, {}},                  ACTION_REQUEST, kStatementAdded + 18}},  // PARSE VAR name
+    {382, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 39}},  // PARSE VALUE(
     {396, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 9}},   // PUSH with no expression
     {400, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 12}},  // QUEUE with no expression
     {413, {{1, {TK_EOL}},                          {0, {}},                  0,              kStatementAdded + 15}},  // SELECT; and a line end; WHEN( at a clause start
@@ -114,6 +117,7 @@ inline constexpr ChangedRow kStatementChanges[] = {
     {463, {{3, {SK_WHEN, NT_CLAUSE, TK_EOL}},      {1, {SK_WHEN}},           0,              kStatementAdded + 25}},  // WHEN( at a clause start, after a block
     {464, {{3, {SK_OTHERWISE, NT_CLAUSE, TK_EOL}}, {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END, after a block
     {473, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 31}},  // SIGNAL to a label named by a number
+    {507, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 47}},  // TRACE VALUE( and TRACE (
 };
 
 inline constexpr ProductionRow kStatementAddedRows[] = {
@@ -178,7 +182,7 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_ANY}},                              {-1, {}},                       3014,           -1},   // 542 message, as classic row 148
     {{1, {TK_INTEGER}},                          {0, {}},                        ACTION_REQUEST, 474},  // 543 on at classic row 474
     {{1, {TK_NUMBER}},                           {0, {}},                        ACTION_REQUEST, 474},  // 544 on at classic row 474
-    {{1, {TK_ANY}},                              {-1, {}},                       4019,           -1},   // 545 message, as classic row 473
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              553},  // 545 on at row 553
 
     // A clause that begins with WHEN, OTHERWISE or THEN where no SELECT or
     // IF expects it (an END too many inside a SELECT leaves its WHENs so).
@@ -189,6 +193,25 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {SK_OTHERWISE}},                        {-1, {}},                       3030,           -1},   // 548 message
     {{1, {SK_THEN}},                             {-1, {}},                       3032,           -1},   // 549 message
     {{1, {TK_ANY}},                              {-1, {}},                       0,              11},   // 550 on at classic row 11
+
+    // A sub-keyword directly followed by "(" reaches here as a function
+    // call, its name unknown: "numeric digits(n)", "parse value(x) with",
+    // "signal value(x)", "address value(x)", "trace value(x)".  The only
+    // word with an expression after it is taken for it, and the "(" begins
+    // that expression.
+    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              384},  // 551 PARSE VALUE(, on at classic row 384
+    {{1, {TK_ANY}},                              {-1, {}},                       4011,           -1},   // 552 message, as classic row 382
+    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              486},  // 553 SIGNAL VALUE(, on at classic row 486
+    {{1, {TK_ANY}},                              {-1, {}},                       4019,           -1},   // 554 message, as classic row 473
+    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              119},  // 555 ADDRESS VALUE(, on at classic row 119
+    {{1, {TK_ANY}},                              {-1, {}},                       3007,           -1},   // 556 message, as classic row 113
+    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              354},  // 557 NUMERIC DIGITS( and FUZZ(, on at classic row 354
+    {{1, {TK_ANY}},                              {-1, {}},                       4007,           -1},   // 558 message, as classic row 351
+    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              562},  // 559 TRACE VALUE(
+    {{1, {TK_LPAREN}},                           {-1, {}},                       0,              562},  // 560 TRACE (expression)
+    {{1, {TK_ANY}},                              {-1, {}},                       3029,           -1},   // 561 message, as classic row 507
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -41},  // 562 the expression
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              510},  // 563 on at classic row 510
 };
 // clang-format on
 
