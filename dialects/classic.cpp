@@ -14,6 +14,7 @@ constinit const DialectTables classic_dialect = {
     .first_line_comment = true,
     .line_comments = false,
     .reversed_comparisons = false,
+    .hex_binary_checked = false,
     .constant_symbols = false,
     .cut_long_texts = false,
     .argument_comma_limit = argument_comma_limit,

@@ -31,6 +31,8 @@ struct DialectTables {
   bool first_line_comment;         // a program must begin with "/*" (3002)
   bool line_comments;              // "--" comments out the rest of the line
   bool reversed_comparisons;       // "=>" and "=<" compare as ">=" and "<="
+  bool hex_binary_checked;         // the digits and blanks of 'hex'x and 'binary'b
+                                   // strings are checked (506)
   bool constant_symbols;           // a symbol begun by a digit or a period runs on
                                    // through the symbol characters
   bool cut_long_texts;             // literals and names keep their first 250

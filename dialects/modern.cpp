@@ -63,6 +63,7 @@ constinit const DialectTables modern_dialect = {
     .first_line_comment = false,   // a program need not begin with a comment
     .line_comments = true,         // "--" to the line end
     .reversed_comparisons = true,  // "=>" and "=<"
+    .hex_binary_checked = true,    // '4g'x and '012'b are errors
     .constant_symbols = true,      // 1.2.3, 0..65, ..
     .cut_long_texts = true,        // no 250-character limit on literals and names
     .argument_comma_limit =

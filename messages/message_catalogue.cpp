@@ -23,6 +23,7 @@ const CatalogueEntry message_catalogue[message_catalogue_size] = {
     {503, "\nToo many decimal points in number\n",                                  nullptr},
     {504, "\nDecimal point in exponent\n",                                          nullptr},
     {505, "\nLiteral greater than 250 characters\n",                                nullptr},
+    {506, "\nInvalid hexadecimal or binary string\n",                               nullptr},
     {3002, "\nFirst line must begin with /*\n",                                     nullptr},
     {3005, "\nFunction or Call statement\nComma or closing parenthesis expected\n", nullptr},
     {3006, "\nInvalid variable\n",                                                  nullptr},
@@ -93,7 +94,7 @@ const CatalogueEntry message_catalogue[message_catalogue_size] = {
     {9004, "\nREGET error: Unexpected stack contents after scan S3\n",              nullptr},
 };
 
-static_assert(sizeof message_catalogue / sizeof message_catalogue[0] == 85);
+static_assert(sizeof message_catalogue / sizeof message_catalogue[0] == 86);
 
 const CatalogueEntry* find_message(int number) {
   for (const CatalogueEntry& entry : message_catalogue) {
