@@ -105,6 +105,7 @@ inline constexpr ChangedRow kStatementChanges[] = {
     {327, {{3, {SK_WHEN, NT_CLAUSE, TK_EOL}},      {1, {SK_WHEN}},           0,              kStatementAdded + 25}},  // WHEN( at a clause start, after an ELSE
     {329, {{3, {SK_OTHERWISE, NT_CLAUSE, TK_EOL}}, {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END, after an ELSE
     {351, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 45}},  // NUMERIC DIGITS( and FUZZ(
+    {368, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 58}},  // OPTIONS with no expression
     {380, {{1, {SK_VAR}},                          {0, {}},                  ACTION_REQUEST, kStatementAdded + 18}},  // PARSE VAR name
     {382, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 39}},  // PARSE VALUE(
     {396, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 9}},   // PUSH with no expression
@@ -209,9 +210,23 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_ANY}},                              {-1, {}},                       4007,           -1},   // 558 message, as classic row 351
     {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              562},  // 559 TRACE VALUE(
     {{1, {TK_LPAREN}},                           {-1, {}},                       0,              562},  // 560 TRACE (expression)
-    {{1, {TK_ANY}},                              {-1, {}},                       3029,           -1},   // 561 message, as classic row 507
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              564},  // 561 on at row 564: any other setting
     {{1, {TK_ANY}},                              {-1, {}},                       0,              -41},  // 562 the expression
     {{1, {TK_ANY}},                              {-1, {}},                       0,              510},  // 563 on at classic row 510
+
+    // TRACE takes any symbol or number as its setting, and a number with
+    // a sign: whether the setting means something is known when it runs.
+    {{1, {TK_SYMBOL}},                           {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 564 as classic row 505
+    {{1, {TK_NUMBER}},                           {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 565 as classic row 505
+    {{1, {TK_ADDOP}},                            {0, {}},                        ACTION_REQUEST, 568},  // 566 "trace -5"
+    {{1, {TK_ANY}},                              {-1, {}},                       3029,           -1},   // 567 message, as classic row 507
+    {{1, {TK_INTEGER}},                          {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 568 as classic row 502
+    {{1, {TK_ANY}},                              {-1, {}},                       3029,           -1},   // 569 message, as classic row 507
+
+    // OPTIONS with nothing after it.
+    {{1, {TK_EOL}},                              {2, {NT_CLAUSE, TK_EOL}},       0,              -2},   // 570 OPTIONS alone
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -41},  // 571 as classic row 368
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              369},  // 572 on at classic row 369
 };
 // clang-format on
 
