@@ -95,6 +95,7 @@ inline constexpr ChangedRow kStatementChanges[] = {
     {9,   {{1, {TK_ASSIGN}},                       {0, {}},                  ACTION_REQUEST, kStatementAdded + 2}},   // an assignment with nothing after "="
     {15,  {{1, {TK_SYMBOL}},                       {-1, {}},                 0,              kStatementAdded + 34}},  // WHEN, OTHERWISE or THEN where none is expected
     {64,  {{2, {NT_CONCAT, TK_ANY}},               {-1, {}},                 0,              kStatementAdded + 7}},   // abuttal of a term and "("
+    {110, {{1, {SK_VALUE}},                        {0, {}},                  ACTION_REQUEST, kStatementAdded + 61}},  // ADDRESS VALUE with no expression
     {113, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 43}},  // ADDRESS VALUE(
     {148, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 0}},   // CALL name(arguments)
     {268, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 4}},   // DROP and EXPOSE: a (list) among the names
@@ -227,6 +228,11 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_EOL}},                              {2, {NT_CLAUSE, TK_EOL}},       0,              -2},   // 570 OPTIONS alone
     {{1, {TK_ANY}},                              {-1, {}},                       0,              -41},  // 571 as classic row 368
     {{1, {TK_ANY}},                              {-1, {}},                       0,              369},  // 572 on at classic row 369
+
+    // ADDRESS VALUE needs its expression.
+    {{1, {TK_BLANK}},                            {0, {}},                        ACTION_REQUEST, -1},   // 573
+    {{1, {TK_EOL}},                              {-1, {}},                       3011,           -1},   // 574 message: no expression
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              119},  // 575 on at classic row 119
 };
 // clang-format on
 
