@@ -46,7 +46,10 @@ inline constexpr ChangedRow kScanChanges[] = {
     //    pattern                                  replacement                   action          next
     {13, {{2, {TK_ANY, TK_ANY}},                 {-1, {}},                       0,              kScanAdded + 3}},  // a number at a clause start: a label
     {17, {{1, {TK_ANY}},                         {-1, {}},                       0,              kScanAdded + 16}},  // a number, a blank and a lexeme left by row 152
+    {39, {{2, {TK_SYMBOL, TK_EQUAL}},            {-1, {}},                       0,              kScanAdded + 18}},  // a constant symbol given a value
     {45, {{1, {TK_ANY}},                         {-1, {}},                       0,              kScanAdded + 0}},  // a clause that begins with a function call
+    {49, {{3, {TK_SYMBOL, TK_BLANK, TK_EQUAL}},  {-1, {}},                       0,              kScanAdded + 18}},  // a constant symbol given a value
+    {56, {{3, {TK_SYMBOL, TK_COMMENT, TK_EQUAL}}, {-1, {}},                      0,              kScanAdded + 18}},  // a constant symbol given a value
 };
 
 inline constexpr ProductionRow kScanAddedRows[] = {
@@ -78,6 +81,12 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     // as row 152 leaves them: as classic row 14 after a symbol.
     {{3, {TK_ANY, TK_BLANK, TK_ANY}},            {-1, {}},                       0,              78},   // 153 on at classic row 78
     {{1, {TK_ANY}},                              {-1, {}},                       9004,           -1},   // 154 message, as classic row 17
+
+    // A constant symbol given a value: "1abc = 2", ".x = 1".
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_CONSTANT_AT_BOTTOM, 158},  // 155
+    {{2, {TK_SYMBOL, TK_EQUAL}},                 {1, {TK_ASSIGN}},               SA_DELIVER,     -1},   // 156 as classic row 39
+    {{3, {TK_SYMBOL, TK_ANY, TK_EQUAL}},         {1, {TK_ASSIGN}},               SA_DELIVER,     -1},   // 157 as classic rows 49 and 56
+    {{1, {TK_ANY}},                              {-1, {}},                       3006,           -1},   // 158 message
 };
 // clang-format on
 
