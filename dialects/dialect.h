@@ -32,6 +32,9 @@ struct DialectTables {
   bool line_comments;              // "--" comments out the rest of the line
   bool carriage_return_ends_line;  // a carriage return ends a line (CRLF is one line
                                    // end); otherwise every carriage return is dropped
+  bool reversed_comparisons;       // "=>" and "=<" compare as ">=" and "<="
+  bool hex_binary_checked;         // the digits and blanks of 'hex'x and 'binary'b
+                                   // strings are checked (506)
   bool constant_symbols;           // a symbol begun by a digit or a period runs on
                                    // through the symbol characters
   bool cut_long_texts;             // literals and names keep their first 250
@@ -39,6 +42,9 @@ struct DialectTables {
   int16_t argument_comma_limit;    // commas of one call
   const DialectWord* added_words;  // nullptr when none
   int16_t added_word_count;
+  const char* const* clause_words;  // lower case; taken as keywords before "(" at a
+                                    // clause start, as "else" is; nullptr when none
+  int16_t clause_word_count;
   const ProductionRow* scan_program;
   int16_t scan_row_count;
   const RowIndexLine* scan_index;  // from index_rows

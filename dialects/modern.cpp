@@ -50,6 +50,10 @@ constexpr DialectWord kAddedWords[] = {
 };
 // clang-format on
 
+// Words that begin a clause as keywords do, so that "when(a = 1) then" is
+// WHEN and a condition rather than a call of a function named WHEN.
+constexpr const char* kClauseWords[] = {"when", "otherwise"};
+
 }  // namespace
 
 constinit const DialectTables modern_dialect = {
@@ -59,12 +63,16 @@ constinit const DialectTables modern_dialect = {
     .first_line_comment = false,        // a program need not begin with a comment
     .line_comments = true,              // "--" to the line end
     .carriage_return_ends_line = true,  // CR, LF and CRLF each end a line
+    .reversed_comparisons = true,       // "=>" and "=<"
+    .hex_binary_checked = true,         // '4g'x and '012'b are errors
     .constant_symbols = true,           // 1.2.3, 0..65, ..
     .cut_long_texts = true,             // no 250-character limit on literals and names
     .argument_comma_limit =
         30000,  // no limit that a real program reaches; the count stays in range
     .added_words = kAddedWords,
     .added_word_count = static_cast<int16_t>(std::size(kAddedWords)),
+    .clause_words = kClauseWords,
+    .clause_word_count = static_cast<int16_t>(std::size(kClauseWords)),
     .scan_program = kScan.rows,
     .scan_row_count = kModernScanRows,
     .scan_index = kScanIndex.first_candidate,

@@ -44,7 +44,12 @@ inline constexpr int16_t kScanAdded = scan_program_row_count;  // first added sc
 // clang-format off
 inline constexpr ChangedRow kScanChanges[] = {
     //    pattern                                  replacement                   action          next
+    {13, {{2, {TK_ANY, TK_ANY}},                 {-1, {}},                       0,              kScanAdded + 3}},  // a number at a clause start: a label
+    {17, {{1, {TK_ANY}},                         {-1, {}},                       0,              kScanAdded + 16}},  // a number, a blank and a lexeme left by row 152
+    {39, {{2, {TK_SYMBOL, TK_EQUAL}},            {-1, {}},                       0,              kScanAdded + 18}},  // a constant symbol given a value
     {45, {{1, {TK_ANY}},                         {-1, {}},                       0,              kScanAdded + 0}},  // a clause that begins with a function call
+    {49, {{3, {TK_SYMBOL, TK_BLANK, TK_EQUAL}},  {-1, {}},                       0,              kScanAdded + 18}},  // a constant symbol given a value
+    {56, {{3, {TK_SYMBOL, TK_COMMENT, TK_EQUAL}}, {-1, {}},                      0,              kScanAdded + 18}},  // a constant symbol given a value
 };
 
 inline constexpr ProductionRow kScanAddedRows[] = {
@@ -54,6 +59,34 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     {{2, {TK_SYMBOL, TK_LPAREN}},                {1, {TK_FUNCTION}},             SA_DELIVER,     -1},  // 137
     {{2, {TK_SYMBOL, TK_ANY}},                   {-1, {}},                       SA_DELIVER,     -1},  // 138 as classic row 45
     {{1, {TK_ANY}},                              {-1, {}},                       0,              46},  // 139 on at classic row 46
+
+    // A number at a clause start directly followed by ":" is a label
+    // ("100: return"); followed by "=" it is a constant symbol given a
+    // value, which no interpreter takes.
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_CLAUSE_START, 142},  // 140
+    {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      SA_DELIVER,     -1},  // 141 as classic row 13
+    {{2, {TK_ANY, TK_INTEGER}},                  {-1, {}},                       0,              145},  // 142
+    {{2, {TK_ANY, TK_NUMBER}},                   {-1, {}},                       0,              145},  // 143
+    {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      SA_DELIVER,     -1},  // 144 as classic row 13
+    {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      SA_PULL,        -1},  // 145
+    {{2, {TK_ANY, TK_COLON}},                    {1, {TK_LABEL}},                SA_DELIVER,     -1},  // 146
+    {{2, {TK_ANY, TK_EQUAL}},                    {-1, {}},                       3006,           -1},  // 147 message
+    {{2, {TK_ANY, TK_BLANK}},                    {-1, {}},                       SA_PULL,        150},  // 148 "100 :" and "100 ="
+    {{2, {TK_ANY, TK_ANY}},                      {-1, {}},                       SA_DELIVER,     -1},   // 149 the number; the lexeme after it stays
+    {{3, {TK_ANY, TK_BLANK, TK_COLON}},          {1, {TK_LABEL}},                SA_DELIVER,     -1},   // 150
+    {{3, {TK_ANY, TK_BLANK, TK_EQUAL}},          {-1, {}},                       3006,           -1},   // 151 message
+    {{3, {TK_ANY, TK_BLANK, TK_ANY}},            {-1, {}},                       SA_DELIVER,     -1},   // 152 the number; the blank and the lexeme stay
+
+    // Three entries at the start of a request with a number at the bottom,
+    // as row 152 leaves them: as classic row 14 after a symbol.
+    {{3, {TK_ANY, TK_BLANK, TK_ANY}},            {-1, {}},                       0,              78},   // 153 on at classic row 78
+    {{1, {TK_ANY}},                              {-1, {}},                       9004,           -1},   // 154 message, as classic row 17
+
+    // A constant symbol given a value: "1abc = 2", ".x = 1".
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_CONSTANT_AT_BOTTOM, 158},  // 155
+    {{2, {TK_SYMBOL, TK_EQUAL}},                 {1, {TK_ASSIGN}},               SA_DELIVER,     -1},   // 156 as classic row 39
+    {{3, {TK_SYMBOL, TK_ANY, TK_EQUAL}},         {1, {TK_ASSIGN}},               SA_DELIVER,     -1},   // 157 as classic rows 49 and 56
+    {{1, {TK_ANY}},                              {-1, {}},                       3006,           -1},   // 158 message
 };
 // clang-format on
 
@@ -67,11 +100,35 @@ inline constexpr int16_t kStatementAdded =
 
 // clang-format off
 inline constexpr ChangedRow kStatementChanges[] = {
-    //     pattern                                 replacement                   action          next
-    {9,   {{1, {TK_ASSIGN}},                     {0, {}},                        ACTION_REQUEST, kStatementAdded + 2}},  // an assignment with nothing after "="
-    {148, {{1, {TK_ANY}},                        {-1, {}},                       0,              kStatementAdded + 0}},  // CALL name(arguments)
-    {268, {{1, {TK_ANY}},                        {-1, {}},                       0,              kStatementAdded + 4}},  // DROP and EXPOSE: a (list) among the names
-    {271, {{1, {TK_RPAREN}},                     {0, {}},                        ACTION_REQUEST, kStatementAdded + 6}},  // DROP and EXPOSE: names after a (list)
+    //     pattern                                   replacement             action          next
+    {9,   {{1, {TK_ASSIGN}},                       {0, {}},                  ACTION_REQUEST, kStatementAdded + 2}},   // an assignment with nothing after "="
+    {15,  {{1, {TK_SYMBOL}},                       {-1, {}},                 0,              kStatementAdded + 34}},  // WHEN, OTHERWISE or THEN where none is expected
+    {64,  {{2, {NT_CONCAT, TK_ANY}},               {-1, {}},                 0,              kStatementAdded + 7}},   // abuttal of a term and "("
+    {110, {{1, {SK_VALUE}},                        {0, {}},                  ACTION_REQUEST, kStatementAdded + 61}},  // ADDRESS VALUE with no expression
+    {113, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 43}},  // ADDRESS VALUE(
+    {148, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 0}},   // CALL name(arguments)
+    {268, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 4}},   // DROP and EXPOSE: a (list) among the names
+    {271, {{1, {TK_RPAREN}},                       {0, {}},                  ACTION_REQUEST, kStatementAdded + 6}},   // DROP and EXPOSE: names after a (list)
+    {281, {{2, {SK_WHEN, NT_DO}},                  {1, {SK_WHEN}},           0,              kStatementAdded + 25}},  // WHEN( at a clause start, after a DO block
+    {282, {{2, {SK_OTHERWISE, NT_DO}},             {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END, after a DO block
+    {317, {{2, {SK_OTHERWISE, TK_ANY}},            {-1, {}},                 0,              kStatementAdded + 27}},  // OTHERWISE: clauses up to the END, after an IF
+    {327, {{3, {SK_WHEN, NT_CLAUSE, TK_EOL}},      {1, {SK_WHEN}},           0,              kStatementAdded + 25}},  // WHEN( at a clause start, after an ELSE
+    {329, {{3, {SK_OTHERWISE, NT_CLAUSE, TK_EOL}}, {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END, after an ELSE
+    {351, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 45}},  // NUMERIC DIGITS( and FUZZ(
+    {368, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 58}},  // OPTIONS with no expression
+    {380, {{1, {SK_VAR}},                          {0, {}},                  ACTION_REQUEST, kStatementAdded + 18}},  // PARSE VAR name
+    {382, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 39}},  // PARSE VALUE(
+    {396, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 9}},   // PUSH with no expression
+    {400, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 12}},  // QUEUE with no expression
+    {413, {{1, {TK_EOL}},                          {0, {}},                  0,              kStatementAdded + 15}},  // SELECT; and a line end; WHEN( at a clause start
+    {437, {{2, {NT_CLAUSE, TK_EOL}},               {0, {}},                  0,              kStatementAdded + 25}},  // WHEN( at a clause start
+    {440, {{1, {TK_EOL}},                          {0, {}},                  0,              kStatementAdded + 25}},  // WHEN( at a clause start, after a line end
+    {453, {{2, {SK_OTHERWISE, TK_ANY}},            {-1, {}},                 0,              kStatementAdded + 22}},  // OTHERWISE: clauses up to the END or the file's end
+    {454, {{3, {SK_OTHERWISE, NT_CLAUSE, TK_EOL}}, {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END
+    {463, {{3, {SK_WHEN, NT_CLAUSE, TK_EOL}},      {1, {SK_WHEN}},           0,              kStatementAdded + 25}},  // WHEN( at a clause start, after a block
+    {464, {{3, {SK_OTHERWISE, NT_CLAUSE, TK_EOL}}, {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END, after a block
+    {473, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 31}},  // SIGNAL to a label named by a number
+    {507, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 47}},  // TRACE VALUE( and TRACE (
 };
 
 inline constexpr ProductionRow kStatementAddedRows[] = {
@@ -79,7 +136,7 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     // CALL name(arguments): the name, then arguments of which the first
     // begins with the parenthesis, as the interpreters of this REXX read it.
     {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              151},  // 512 on at classic row 151
-    {{1, {TK_ANY}},                              {-1, {}},                       3014,           -1},  // 513 message, as classic row 148
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              540},  // 513 on at row 540: a number names the routine
 
     // An assignment with nothing after "=" (before a line end, a semicolon or
     // a comment) assigns the null string.
@@ -90,6 +147,101 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_LPAREN}},                           {0, {}},                        ACTION_REQUEST, 269},  // 516 on at classic row 269
     {{1, {TK_ANY}},                              {-1, {}},                       3025,           -1},  // 517 message, as classic row 268
     {{1, {TK_ANY}},                              {-1, {}},                       0,              265},  // 518 on at classic row 265
+
+    // Abuttal of a term and "(": "(a)(b)" and "f(x)(y)" concatenate, as a
+    // term and a symbol do.
+    {{2, {NT_CONCAT, TK_LPAREN}},                {1, {TK_LPAREN}},               0,              56},   // 519 on at classic row 56
+    {{2, {NT_CONCAT, TK_ANY}},                   {2, {NT_COMPARE, TK_ANY}},      0,              -2},   // 520 as classic row 64
+
+    // PUSH and QUEUE with no expression push or queue the null string.
+    {{1, {TK_EOL}},                              {2, {NT_CLAUSE, TK_EOL}},       0,              -2},   // 521 PUSH alone
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -41},  // 522 as classic row 396
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              397},  // 523 on at classic row 397
+    {{1, {TK_EOL}},                              {2, {NT_CLAUSE, TK_EOL}},       0,              -2},   // 524 QUEUE alone
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -41},  // 525 as classic row 400
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              401},  // 526 on at classic row 401
+
+    // SELECT; and a line end: the clause ends before the first WHEN may
+    // be several.  WHEN is read at a clause start, where "when(" is WHEN.
+    {{1, {TK_ANY}},                              {-1, {}},                       ACTION_REQUEST_CLAUSE_START, -1},   // 527
+    {{1, {TK_EOL}},                              {0, {}},                        0,              527},  // 528
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              415},  // 529 on at classic row 415
+
+    // PARSE VAR names its variable; the name may be directly followed by
+    // the "(" of a variable pattern: "parse var arg(j) name".
+    {{1, {TK_BLANK}},                            {0, {}},                        ACTION_REQUEST, -1},   // 530
+    {{1, {TK_SYMBOL}},                           {0, {}},                        ACTION_REQUEST, 122},  // 531 on at classic row 122
+    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              133},  // 532 on at classic row 133
+    {{1, {TK_ANY}},                              {-1, {}},                       3025,           -1},   // 533 message: no name
+
+    // OTHERWISE and the end of the file before the SELECT's END.
+    {{1, {TK_EOF}},                              {-1, {}},                       0,              2},    // 534 on at classic row 2
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -7},   // 535 as classic row 453
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              454},  // 536 on at classic row 454
+
+    // The WHEN after a branch is read at a clause start, as the first one.
+    {{1, {TK_ANY}},                              {-1, {}},                       ACTION_REQUEST_CLAUSE_START, 439},  // 537 on at classic row 439
+
+    // OTHERWISE: a list of clauses up to the SELECT's END, each read as
+    // the first one is.
+    {{1, {TK_ANY}},                              {-1, {}},                       ACTION_REQUEST_CLAUSE_START, 446},  // 538 on at classic row 446
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              446},  // 539 on at classic row 446, the token read
+
+    // CALL and SIGNAL to a label named by a constant symbol: "call 100".
+    {{1, {TK_INTEGER}},                          {0, {}},                        ACTION_REQUEST, 149},  // 540 on at classic row 149
+    {{1, {TK_NUMBER}},                           {0, {}},                        ACTION_REQUEST, 149},  // 541 on at classic row 149
+    {{1, {TK_ANY}},                              {-1, {}},                       3014,           -1},   // 542 message, as classic row 148
+    {{1, {TK_INTEGER}},                          {0, {}},                        ACTION_REQUEST, 474},  // 543 on at classic row 474
+    {{1, {TK_NUMBER}},                           {0, {}},                        ACTION_REQUEST, 474},  // 544 on at classic row 474
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              553},  // 545 on at row 553
+
+    // A clause that begins with WHEN, OTHERWISE or THEN where no SELECT or
+    // IF expects it (an END too many inside a SELECT leaves its WHENs so).
+    // The symbol is no instruction keyword, so the branch words can only
+    // find these three.
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       AR_WHEN_BRANCH_WORDS, -1},  // 546 WHEN, THEN, OTHERWISE
+    {{1, {SK_WHEN}},                             {-1, {}},                       3030,           -1},   // 547 message
+    {{1, {SK_OTHERWISE}},                        {-1, {}},                       3030,           -1},   // 548 message
+    {{1, {SK_THEN}},                             {-1, {}},                       3032,           -1},   // 549 message
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              11},   // 550 on at classic row 11
+
+    // A sub-keyword directly followed by "(" reaches here as a function
+    // call, its name unknown: "numeric digits(n)", "parse value(x) with",
+    // "signal value(x)", "address value(x)", "trace value(x)".  The only
+    // word with an expression after it is taken for it, and the "(" begins
+    // that expression.
+    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              384},  // 551 PARSE VALUE(, on at classic row 384
+    {{1, {TK_ANY}},                              {-1, {}},                       4011,           -1},   // 552 message, as classic row 382
+    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              486},  // 553 SIGNAL VALUE(, on at classic row 486
+    {{1, {TK_ANY}},                              {-1, {}},                       4019,           -1},   // 554 message, as classic row 473
+    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              119},  // 555 ADDRESS VALUE(, on at classic row 119
+    {{1, {TK_ANY}},                              {-1, {}},                       3007,           -1},   // 556 message, as classic row 113
+    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              354},  // 557 NUMERIC DIGITS( and FUZZ(, on at classic row 354
+    {{1, {TK_ANY}},                              {-1, {}},                       4007,           -1},   // 558 message, as classic row 351
+    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              562},  // 559 TRACE VALUE(
+    {{1, {TK_LPAREN}},                           {-1, {}},                       0,              562},  // 560 TRACE (expression)
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              564},  // 561 on at row 564: any other setting
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -41},  // 562 the expression
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              510},  // 563 on at classic row 510
+
+    // TRACE takes any symbol or number as its setting, and a number with
+    // a sign: whether the setting means something is known when it runs.
+    {{1, {TK_SYMBOL}},                           {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 564 as classic row 505
+    {{1, {TK_NUMBER}},                           {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 565 as classic row 505
+    {{1, {TK_ADDOP}},                            {0, {}},                        ACTION_REQUEST, 568},  // 566 "trace -5"
+    {{1, {TK_ANY}},                              {-1, {}},                       3029,           -1},   // 567 message, as classic row 507
+    {{1, {TK_INTEGER}},                          {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 568 as classic row 502
+    {{1, {TK_ANY}},                              {-1, {}},                       3029,           -1},   // 569 message, as classic row 507
+
+    // OPTIONS with nothing after it.
+    {{1, {TK_EOL}},                              {2, {NT_CLAUSE, TK_EOL}},       0,              -2},   // 570 OPTIONS alone
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -41},  // 571 as classic row 368
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              369},  // 572 on at classic row 369
+
+    // ADDRESS VALUE needs its expression.
+    {{1, {TK_BLANK}},                            {0, {}},                        ACTION_REQUEST, -1},   // 573
+    {{1, {TK_EOL}},                              {-1, {}},                       3011,           -1},   // 574 message: no expression
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              119},  // 575 on at classic row 119
 };
 // clang-format on
 

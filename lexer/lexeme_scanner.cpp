@@ -2,6 +2,8 @@
 // read through the source reader's window.
 #include "lexer/lexeme_scanner.h"
 
+#include <cctype>
+
 #include "engine/finding.h"
 #include "engine/reports.h"
 #include "engine/run.h"
@@ -129,6 +131,39 @@ bool is_suffix_letter(int16_t ch) {
   return ch == 'X' || ch == 'x' || ch == 'B' || ch == 'b';
 }
 
+// The text of a hexadecimal string ('...'x) or a binary one ('...'b):
+// digits of its base, and blanks between groups; after the first group,
+// every group fills whole bytes (two hexadecimal digits) or whole nibbles
+// (four binary digits).  A text cut at 250 characters has its end unknown,
+// so only its characters count.
+bool valid_digit_groups(const char* text, int length, bool binary) {
+  const int unit = binary ? 4 : 2;
+  int group = 0;             // digits of the group being read
+  bool group_ended = false;  // the first group is behind
+  for (int i = 0; i < length; ++i) {
+    const auto ch = static_cast<unsigned char>(text[i]);
+    if (ch == ' ' || ch == '\t') {
+      if (i == 0) return false;  // a blank first
+      if (group == 0) continue;  // one more blank between two groups
+      if (group_ended && group % unit != 0) return false;
+      group_ended = true;
+      group = 0;
+      continue;
+    }
+    if (binary ? (ch != '0' && ch != '1') : std::isxdigit(ch) == 0) return false;
+    ++group;
+  }
+  if (length >= kMaxTextLength) return true;
+  if (length > 0 && group == 0) return false;  // a blank last
+  return !group_ended || group % unit == 0;
+}
+
+[[nodiscard]] bool invalid_hex_binary(Run& run) {
+  place_at_lexeme(run);
+  report_message(run, 506);
+  return false;
+}
+
 [[nodiscard]] bool literal_too_long(Run& run) {
   place_at_lexeme(run);
   report_message(run, 505);
@@ -177,7 +212,13 @@ void take_plain_string_text(SourceReader& reader, LexemeScanner& lexer, int16_t 
         reader.lookahead_pos = 2;
         continue;
       }
-      reader.lookahead_pos = is_suffix_letter(slot[1]) && !is_symbol_char(run, slot[2]) ? 2 : 1;
+      const bool suffixed = is_suffix_letter(slot[1]) && !is_symbol_char(run, slot[2]);
+      reader.lookahead_pos = suffixed ? 2 : 1;
+      if (suffixed && run.dialect->hex_binary_checked &&
+          !valid_digit_groups(lexer.lexeme_text, lexer.lexeme_length,
+                              slot[1] == 'b' || slot[1] == 'B')) {
+        return invalid_hex_binary(run);
+      }
       lexer.lexeme_code = TK_STRING;
       return true;
     }
@@ -444,6 +485,19 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
   return finish_operator(run, take(run, ch, first) ? doubled : single);
 }
 
+// "=", "==", and in a dialect that has them "=>" and "=<", the comparisons
+// ">=" and "<=" written the other way round.
+[[nodiscard]] bool scan_equal(Run& run) {
+  store(run.lexer, '=');
+  int16_t ch;
+  if (!next_operator_char(run, ch)) return false;  // 501 or 701: the program ends at once
+  if (take(run, ch, '=')) return finish_operator(run, TK_COMPARE);
+  if (run.dialect->reversed_comparisons && (take(run, ch, '>') || take(run, ch, '<'))) {
+    return finish_operator(run, TK_COMPARE);
+  }
+  return finish_operator(run, TK_EQUAL);
+}
+
 // One-character operators and separators, with blank skipping after.
 [[nodiscard]] bool scan_single(Run& run, char first, TokenCode code) {
   store(run.lexer, first);
@@ -490,7 +544,7 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
     case '*':
       return scan_doubling(run, '*', TK_MULOP, TK_POWER);
     case '=':
-      return scan_doubling(run, '=', TK_EQUAL, TK_COMPARE);
+      return scan_equal(run);
     case '|':
       return scan_doubling(run, '|', TK_OR, TK_CONCAT);
     case '<':

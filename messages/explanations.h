@@ -25,6 +25,7 @@ struct Explanation {
   bool command_line;     // the examples are the arguments of a talpo command, not programs
   int line;              // where the wrong program is reported; 0 for command-line examples
   int column;
+  bool modern;  // the examples are checked in the modern dialect, the only one with the message
 };
 
 // Every explanation, in the order of docs/messages.md.

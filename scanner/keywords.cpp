@@ -93,7 +93,13 @@ TokenCode lookup_keyword(const char* text, char (&work_text)[kTextSize]) {
 }
 
 bool is_keyword(Run& run, const char* text) {
-  return lookup_keyword(text, run.scan.work_text) != TK_SYMBOL;
+  if (lookup_keyword(text, run.scan.work_text) != TK_SYMBOL) return true;
+  // work_text holds the folded text now.
+  const DialectTables& dialect = *run.dialect;
+  for (int w = 0; w < dialect.clause_word_count; ++w) {
+    if (std::strcmp(dialect.clause_words[w], run.scan.work_text) == 0) return true;
+  }
+  return false;
 }
 
 TokenCode convert_subkeyword(Run& run, TokenCode code, const char* text) {

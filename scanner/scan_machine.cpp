@@ -42,6 +42,11 @@ bool row_holds(Run& run, int16_t action, bool pattern_matched) {
       return run.statement.clause_start != 0;
     case SA_IF_KEYWORD_AT_BOTTOM:
       return top >= 0 && is_keyword(run, scan.scan_stack.texts[0]);
+    case SA_IF_CONSTANT_AT_BOTTOM: {
+      // A symbol of this kind is a constant: it can never name a variable.
+      const char first = top >= 0 ? scan.scan_stack.texts[0][0] : ' ';
+      return first == '.' || (first >= '0' && first <= '9');
+    }
     default:
       return pattern_matched;
   }

@@ -30,6 +30,7 @@ struct Entry {
   bool command_line = false;
   int line = 0;
   int column = 0;
+  bool modern = false;  // the examples are checked in the modern dialect
   bool no_example = false;
   int heading_line = 0;
 };
@@ -182,6 +183,7 @@ std::vector<Entry> parse(std::istream& in) {
       entry.line = l;
       entry.column = c;
     }
+    if (line == "**Dialect:** modern") entry.modern = true;
     if (line == "**List:** internal") {
       if (!entry.markdown.empty()) throw Fault(number, "**List:** must follow the heading");
       entry.internal = true;
@@ -204,14 +206,15 @@ void write(std::ostream& out, const std::vector<Entry>& entries) {
   out << "// Generated from docs/messages.md by messages/generate/generate_explanations.cpp.\n"
          "// Do not edit: change docs/messages.md.\n"
          "// number, internal, title, anchor, text, markdown, wrong, right, command_line, "
-         "line, column\n";
+         "line, column, modern\n";
   for (const Entry& e : entries) {
     out << "{" << e.number << ", " << (e.internal ? "true" : "false") << ",\n    "
         << literal(e.title) << ",\n    " << literal(e.anchor) << ",\n    " << literal(e.text)
         << ",\n    " << literal(e.markdown) << ",\n    "
         << (e.wrong.empty() ? "nullptr" : literal(e.wrong)) << ",\n    "
         << (e.right.empty() ? "nullptr" : literal(e.right)) << ",\n    "
-        << (e.command_line ? "true" : "false") << ", " << e.line << ", " << e.column << "},\n";
+        << (e.command_line ? "true" : "false") << ", " << e.line << ", " << e.column << ", "
+        << (e.modern ? "true" : "false") << "},\n";
   }
 }
 

@@ -87,6 +87,12 @@ TEST(ModernFile, ClassicStillRejectsTheModernForms) {
       "/* */\nx =\n",                   // nothing after "="
       "/* */\ncheck('a')\n",            // a clause that begins with a call
       "/* */\ncall check('a')\n",       // CALL name(arguments)
+      "/* */\nselect\nwhen 1 then nop\notherwise nop; nop\nend\n",  // OTHERWISE and a list
+      "/* */\nsay (1)(2)\n",                                        // abuttal with "("
+      "/* */\npush\n",                                              // PUSH alone
+      "/* */\nselect;\nwhen 1 then nop\nend\n",                     // SELECT; and a line end
+      "/* */\nsay 1 => 2\n",                                        // a comparison spelt "=>"
+      "/* */\nsignal 1\n1: nop\n",                                  // a number as a label
   };
   Checker checker;
   for (const char* program : kModernOnly) {

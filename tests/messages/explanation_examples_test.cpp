@@ -47,9 +47,10 @@ bool completes(const std::string& out) {
   return out.substr(at) == "   End of File\n";
 }
 
-Observed check_program(const std::string& source) {
+Observed check_program(const std::string& source, bool modern = false) {
   static Checker checker;
-  const talpo::CheckResult result = checker.check_memory("example.rexx", source);
+  const talpo::CheckResult result = checker.check_memory(
+      "example.rexx", source, {.dialect = modern ? Dialect::modern : Dialect::classic});
   Observed observed;
   observed.complete = result.outcome == Outcome::complete;
   observed.number = result.message_number;
@@ -104,14 +105,14 @@ class ProgramExample : public ::testing::TestWithParam<const Explanation*> {};
 
 TEST_P(ProgramExample, WrongGivesTheMessageThereAndRightIsClean) {
   const Explanation& explanation = *GetParam();
-  const Observed wrong = check_program(explanation.wrong);
+  const Observed wrong = check_program(explanation.wrong, explanation.modern);
   EXPECT_FALSE(wrong.complete);
   EXPECT_TRUE(matches(one_line(explanation.text), wrong.message)) << "shown: " << wrong.message;
   EXPECT_EQ(wrong.number, explanation.number);
   EXPECT_EQ(wrong.line, explanation.line);
   EXPECT_EQ(wrong.column, explanation.column);
 
-  const Observed right = check_program(explanation.right);
+  const Observed right = check_program(explanation.right, explanation.modern);
   EXPECT_TRUE(right.complete) << "shown: " << right.message;
 }
 

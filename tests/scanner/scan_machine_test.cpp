@@ -992,6 +992,9 @@ TEST(ScanMachine, PredicatesDecideTheMatchAlone) {
       {"nothing below the top", SA_IF_KEYWORD_BELOW_TOP, "SYMBOL'say'", 0, false},
       {"keyword at the bottom", SA_IF_KEYWORD_AT_BOTTOM, "SYMBOL'DO' BLANK SYMBOL'x'", 0, true},
       {"no keyword at the bottom", SA_IF_KEYWORD_AT_BOTTOM, "SYMBOL'x' BLANK SYMBOL'do'", 0, false},
+      {"digit at the bottom", SA_IF_CONSTANT_AT_BOTTOM, "SYMBOL'1abc' EQUAL", 0, true},
+      {"period at the bottom", SA_IF_CONSTANT_AT_BOTTOM, "SYMBOL'.x' BLANK EQUAL", 0, true},
+      {"name at the bottom", SA_IF_CONSTANT_AT_BOTTOM, "SYMBOL'x1' EQUAL", 0, false},
   };
   for (const Case& c : cases) {
     for (bool pattern_matches : {false, true}) {

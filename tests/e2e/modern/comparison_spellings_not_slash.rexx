@@ -1,0 +1,3 @@
+/* expect: 3110 at 3 */
+a = 1
+if a /= a then nop

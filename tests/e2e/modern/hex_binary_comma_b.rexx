@@ -1,0 +1,3 @@
+/* expect: 506 at 3 */
+b = 1
+say ','b

@@ -1,0 +1,2 @@
+/* expect: 506 at 2 */
+say 'abc def'x

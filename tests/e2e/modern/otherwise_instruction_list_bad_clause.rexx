@@ -1,0 +1,7 @@
+/* expect: 3021 at 6 */
+x = 1
+select
+  when x = 2 then say 2
+  otherwise say 1
+  nop x
+end

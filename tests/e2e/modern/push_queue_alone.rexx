@@ -1,0 +1,6 @@
+/* expect: complete */
+push
+queue
+push;queue
+push ; queue /* nothing */
+say queued()
