@@ -141,7 +141,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
       ->option_text("FILE");
   app.add_flag("-q,--quiet", options.quiet, "No summary and no progress line on standard error");
   add_choice(app, "--dialect", options.check.dialect, dialects,
-             "The REXX accepted: classic (default) or modern; ASCII case ignored")
+             "The REXX accepted: modern (default), the REXX current interpreters accept, or classic; ASCII case ignored")
       ->option_text("NAME");
 
   CLI::Option* explain_code =

@@ -96,7 +96,7 @@ int check_named_file(Checker& checker, Console& console, const char* source) {
     checker.show_message(1);
     return 1;
   }
-  return checker.check_file(source).ran_to_end ? 0 : 1;
+  return checker.check_file(source, {.dialect = Dialect::classic}).ran_to_end ? 0 : 1;
 }
 
 }  // namespace

@@ -55,13 +55,14 @@ std::string messages_page_uri();
 // complete check also has number 0, told apart by its outcome.
 constexpr int kUnnumberedMessage = 0;
 
-// The REXX accepted: the classic language (the default), or the REXX that
-// current interpreters accept (no first-line comment, "@#$" in names, "--"
-// comments, CALL name(...), ...).
+// The REXX accepted: the REXX that current interpreters accept (the
+// default: no first-line comment needed, "@#$" in names, "--" comments,
+// CALL name(...), ...), or the classic language as first defined, which
+// the classic command checks.
 enum class Dialect : uint8_t { classic, modern };
 
 struct CheckOptions {
-  Dialect dialect = Dialect::classic;
+  Dialect dialect = Dialect::modern;
 };
 
 // A place in the program: 1-based line and byte columns (a tab is one

@@ -66,7 +66,7 @@ TEST(CasePositions, CasesStopWhereTheySay) {
     std::getline(in, first_line);
     const PlacedExpectation expected = parse(first_line);
     SCOPED_TRACE(file.string() + ": " + first_line);
-    const CheckResult result = checker.check_file(file.c_str());
+    const CheckResult result = checker.check_file(file.c_str(), {.dialect = Dialect::classic});
     if (expected.complete) {
       EXPECT_EQ(result.outcome, Outcome::complete);
       continue;

@@ -17,6 +17,9 @@
 namespace talpo {
 namespace {
 
+// The cases below are classic programs; the library's default is modern.
+constexpr CheckOptions kClassic{.dialect = Dialect::classic};
+
 struct Case {
   const char* name;
   std::string source;
@@ -109,7 +112,7 @@ TEST(Checker, GivesEachFindingWithItsPlace) {
   Checker checker;
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
-    expect_case(checker.check_memory(c.name, c.source), c);
+    expect_case(checker.check_memory(c.name, c.source, kClassic), c);
   }
 }
 
@@ -118,7 +121,8 @@ TEST(Checker, FileAndMemoryGiveTheSameResult) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
     const std::string path = testing::write_temp_file("case.rexx", c.source);
-    expect_same(checker.check_file(path.c_str()), checker.check_memory(c.name, c.source));
+    expect_same(checker.check_file(path.c_str(), kClassic),
+                checker.check_memory(c.name, c.source, kClassic));
   }
 }
 
@@ -168,9 +172,10 @@ TEST(Checker, ReuseMatchesAFreshChecker) {
   for (const Case& before : cases()) {
     for (const Case& c : cases()) {
       SCOPED_TRACE(std::string(before.name) + " then " + c.name);
-      (void)reused.check_memory(before.name, before.source);
+      (void)reused.check_memory(before.name, before.source, kClassic);
       Checker fresh;
-      expect_same(reused.check_memory(c.name, c.source), fresh.check_memory(c.name, c.source));
+      expect_same(reused.check_memory(c.name, c.source, kClassic),
+                  fresh.check_memory(c.name, c.source, kClassic));
     }
   }
 }
@@ -178,7 +183,7 @@ TEST(Checker, ReuseMatchesAFreshChecker) {
 TEST(Checker, ThreadsCheckSideBySide) {
   std::vector<CheckResult> alone;
   Checker checker;
-  for (const Case& c : cases()) alone.push_back(checker.check_memory(c.name, c.source));
+  for (const Case& c : cases()) alone.push_back(checker.check_memory(c.name, c.source, kClassic));
 
   constexpr int kThreads = 4;
   constexpr int kRounds = 20;
@@ -188,7 +193,8 @@ TEST(Checker, ThreadsCheckSideBySide) {
     threads.emplace_back([&results, t] {
       Checker own;
       for (int round = 0; round < kRounds; ++round) {
-        for (const Case& c : cases()) results[t].push_back(own.check_memory(c.name, c.source));
+        for (const Case& c : cases())
+          results[t].push_back(own.check_memory(c.name, c.source, kClassic));
       }
     });
   }
@@ -207,14 +213,14 @@ TEST(Checker, UnreadablePathsAreNamed) {
   const std::string folder = testing::make_temp_dir();
   for (const std::string& path : {folder + "/missing.rexx", folder}) {
     SCOPED_TRACE(path);
-    const CheckResult result = checker.check_file(path.c_str());
+    const CheckResult result = checker.check_file(path.c_str(), kClassic);
     EXPECT_EQ(result.outcome, Outcome::unreadable);
     EXPECT_EQ(result.message_number, 704);
     EXPECT_EQ(result.message, "TALPO error: Unable to open " + path);
     EXPECT_EQ(result.position.line, 0);
   }
   // And the checker goes on with the next file.
-  expect_case(checker.check_memory("next", cases()[1].source), cases()[1]);
+  expect_case(checker.check_memory("next", cases()[1].source, kClassic), cases()[1]);
 }
 
 // Places stay right across the reader's blocks: lines of statements, a
@@ -225,11 +231,19 @@ TEST(Checker, PlacesHoldAcrossBlocks) {
   source += "/*" + std::string(70000, 'x') + "\n*/ say (a\n";          // lines 20002 and 20003
   Checker checker;
   const std::string path = testing::write_temp_file("long.rexx", source);
-  for (const CheckResult& result :
-       {checker.check_memory("long", source), checker.check_file(path.c_str())}) {
+  for (const CheckResult& result : {checker.check_memory("long", source, kClassic),
+                                    checker.check_file(path.c_str(), kClassic)}) {
     EXPECT_EQ(result.message_number, 3010);
     expect_position(result.position, {20003, 10, 11});
   }
+}
+
+// The library checks the REXX of current interpreters unless told otherwise.
+TEST(Checker, ChecksModernByDefault) {
+  Checker checker;
+  const std::string program = "say 'no first-line comment'\nname@host = 1\n";
+  EXPECT_EQ(checker.check_memory("modern", program).outcome, Outcome::complete);
+  EXPECT_EQ(checker.check_memory("classic", program, kClassic).message_number, 3002);
 }
 
 // A line longer than 2^31 bytes (a sparse file: a comment of NULs) still
@@ -259,7 +273,7 @@ TEST(Checker, PrintsThroughTheConsoleHandedIn) {
     console.text.clear();
     speaker.log.clear();
     const std::string path = testing::write_temp_file("case.rexx", c.source);
-    expect_case(checker.check_file(path.c_str()), c);
+    expect_case(checker.check_file(path.c_str(), kClassic), c);
     EXPECT_EQ(testing::kBannerText + console.text, classic.out);
     EXPECT_EQ(speaker.log, classic.tones);
   }
@@ -272,7 +286,7 @@ TEST(Checker, MemoryIsReadToItsLengthOnly) {
   const CheckResult cut = checker.check_memory("cut", std::string_view(source).substr(0, 12));
   EXPECT_EQ(cut.outcome, Outcome::complete);
   const std::string with_nul = std::string("/* */\nsay 1\n", 12) + '\0' + "\n";
-  const CheckResult nul = checker.check_memory("nul", with_nul);
+  const CheckResult nul = checker.check_memory("nul", with_nul, kClassic);
   EXPECT_EQ(nul.outcome, Outcome::lexical_error);
   EXPECT_EQ(nul.message_number, 701);
   expect_position(nul.position, {3, 1, 2});

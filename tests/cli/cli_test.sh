@@ -35,9 +35,11 @@ expect_rc() {  # WANT WHAT
 }
 
 # The four reports of the fixture tree, as the expected files hold them.
+# The fixtures are classic REXX, as are most programs below: the checks
+# that depend on the dialect name it.
 formats=(gnu json sarif github)
 report() {  # FORMAT [JOBS]
-  (cd "$here" && "$bin" --quiet --jobs "${2:-2}" --format "$1" tree)
+  (cd "$here" && "$bin" --dialect classic --quiet --jobs "${2:-2}" --format "$1" tree)
 }
 
 case_formats() {
@@ -48,11 +50,11 @@ case_formats() {
     diff -u "$here/expected/tree.$format" "$work/$format" || fail "$format report differs from expected/tree.$format"
   done
   # --output writes the same report to the file and nothing to stdout.
-  (cd "$here" && "$bin" --quiet --format json --output "$work/file.json" tree >"$work/stdout")
+  (cd "$here" && "$bin" --dialect classic --quiet --format json --output "$work/file.json" tree >"$work/stdout")
   cmp -s "$work/file.json" "$here/expected/tree.json" || fail "--output FILE differs from the json report"
   [ ! -s "$work/stdout" ] || fail "--output FILE also wrote to standard output"
   # The summary goes to standard error, never into the report.
-  (cd "$here" && "$bin" tree >"$work/stdout" 2>"$work/stderr")
+  (cd "$here" && "$bin" --dialect classic tree >"$work/stdout" 2>"$work/stderr")
   cmp -s "$work/stdout" "$here/expected/tree.gnu" || fail "the summary leaked into the gnu report"
   grep -q '^talpo-check: 9 files checked, 8 with errors, [0-9.]* s$' "$work/stderr" ||
     fail "summary: $(cat "$work/stderr")"
@@ -61,6 +63,7 @@ case_formats() {
 case_exit_status() {
   printf '/* clean */\nsay 1\n' >"$work/clean.rexx"
   printf '/* bad */\nif a\nsay 1\n' >"$work/bad.rexx"
+  printf 'say "no first-line comment"\n' >"$work/modern.rexx"
   mkdir "$work/folder"
   cd "$work" || return
   # status | arguments                  (a table: one case a line)
@@ -71,6 +74,8 @@ case_exit_status() {
 0|clean.rexx
 0|--quiet clean.rexx
 1|bad.rexx
+0|modern.rexx
+1|--dialect classic modern.rexx
 1|clean.rexx bad.rexx
 2|clean.rexx missing.rexx
 2|bad.rexx missing.rexx
@@ -205,9 +210,9 @@ case_jobs() {
   # A tree of a few hundred files, so that the workers finish out of order.
   for i in $(seq -w 1 40); do cp -r "$here/tree" "$work/t$i"; done
   for format in "${formats[@]}"; do
-    (cd "$work" && "$bin" --quiet --jobs 1 --format "$format" . >"one.$format")
+    (cd "$work" && "$bin" --dialect classic --quiet --jobs 1 --format "$format" . >"one.$format")
     for jobs in 2 7; do
-      (cd "$work" && "$bin" --quiet --jobs "$jobs" --format "$format" . >"many.$format")
+      (cd "$work" && "$bin" --dialect classic --quiet --jobs "$jobs" --format "$format" . >"many.$format")
       cmp -s "$work/one.$format" "$work/many.$format" || fail "$format: --jobs $jobs differs from --jobs 1"
     done
   done
@@ -217,8 +222,8 @@ case_jobs() {
   # in walk order.
   printf '/* x */\nif a\nsay 1\n' >"$work/first.rexx"
   (cd "$work" && { sleep 1; cat first.rexx; } |
-    "$bin" --quiet --jobs 4 --stdin-name first.rexx - t* >"many.gnu")
-  (cd "$work" && "$bin" --quiet --jobs 1 first.rexx t* >"one.gnu")
+    "$bin" --dialect classic --quiet --jobs 4 --stdin-name first.rexx - t* >"many.gnu")
+  (cd "$work" && "$bin" --dialect classic --quiet --jobs 1 first.rexx t* >"one.gnu")
   cmp -s "$work/one.gnu" "$work/many.gnu" || fail "a slow first file changes the order"
 }
 
@@ -239,7 +244,7 @@ case_bad_inputs() {
   printf '/* bytes */\nsay (\n' >$'bytes\xff\xfe.rexx'
   cd ..
 
-  run --jobs 2 tree
+  run --dialect classic --jobs 2 tree
   expect_rc 2 "tree of bad inputs"
   # Positions aside, the whole report: every bad file has its finding.
   local want
@@ -271,7 +276,7 @@ case_bad_inputs() {
 
   # A file removed after the walk: a clear error, the rest still checked.
   printf '/* soon gone */\nsay 1\n' >victim.rexx
-  out=$({ sleep 1; rm victim.rexx; printf '/* x */\nsay 1\n'; } | "$bin" --jobs 1 - victim.rexx tree/empty.rexx 2>"$work/err")
+  out=$({ sleep 1; rm victim.rexx; printf '/* x */\nsay 1\n'; } | "$bin" --dialect classic --jobs 1 - victim.rexx tree/empty.rexx 2>"$work/err")
   rc=$?
   expect_rc 2 "file removed during the run"
   grep -q 'victim.rexx: No such file or directory' "$work/err" || fail "vanished file: $(cat "$work/err")"
@@ -364,7 +369,7 @@ case_files_from() {
   cp -r "$here/tree" tree
   # find lists folders and the files in them: each file is checked once,
   # the folders are not walked, and that is said once.
-  find tree | "$bin" --files-from - >out 2>err
+  find tree | "$bin" --dialect classic --files-from - >out 2>err
   rc=$? out=$(cat out) err=$(cat err)
   expect_rc 1 "find tree | talpo-check --files-from -"
   [ -z "$(grep ': error: ' <<<"$out" | cut -d: -f1 | sort | uniq -d)" ] || fail "a file checked twice: $out"

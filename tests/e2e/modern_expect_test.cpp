@@ -97,7 +97,8 @@ TEST(ModernFile, ClassicStillRejectsTheModernForms) {
   Checker checker;
   for (const char* program : kModernOnly) {
     SCOPED_TRACE(program);
-    EXPECT_NE(checker.check_memory("t", program).outcome, Outcome::complete);
+    EXPECT_NE(checker.check_memory("t", program, {.dialect = Dialect::classic}).outcome,
+              Outcome::complete);
     EXPECT_EQ(checker.check_memory("t", program, {.dialect = Dialect::modern}).outcome,
               Outcome::complete);
   }

@@ -71,13 +71,21 @@ local function run()
   local mac = vim.api.nvim_get_current_buf()
   check(vim.bo[mac].fileformat == 'mac', 'the file was read as ' .. vim.bo[mac].fileformat)
   vim.bo[mac].filetype = 'rexx'
-  check(vim.lsp.buf_attach_client(mac, client_id), 'the second buffer was not attached')
+  -- The default dialect, modern, ends a line at a lone carriage return as
+  -- Neovim does; classic joins the lines, which is the case to see.
+  local classic_id = vim.lsp.start_client({
+    name = 'talpo-classic', cmd = { server }, root_dir = dir,
+    init_options = { dialect = 'classic' },
+  })
+  check(classic_id ~= nil, 'the classic client did not start')
+  check(vim.lsp.buf_attach_client(mac, classic_id), 'the second buffer was not attached')
   check(vim.wait(10000, function() return #vim.diagnostic.get(mac) > 0 end, 20),
     'no diagnostic arrived for the lone-CR file')
   d = vim.diagnostic.get(mac)[1]
   check(d.lnum == 2 and d.col == 5,
     'lone-CR diagnostic at ' .. d.lnum .. ':' .. d.col .. ', expected 2:5 (after "say 1")')
 
+  vim.lsp.stop_client(classic_id)
   vim.lsp.stop_client(client_id)
   vim.fn.delete(dir, 'rf')
 end
