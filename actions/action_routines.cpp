@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "actions/recoding.h"
-#include "engine/action_codes.h"
-#include "engine/reports.h"
-#include "engine/run.h"
-#include "engine/text_folding.h"
+#include "core/action_codes.h"
+#include "check/reports.h"
+#include "check/run.h"
+#include "core/text_folding.h"
 #include "messages/message_catalogue.h"
 #include "scanner/keywords.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/production.h"
+#include "core/production.h"
 
 namespace talpo {
 
@@ -19,7 +19,6 @@ enum ExpressionContext : int16_t {
 
 constexpr int16_t expression_stack_size = 20;  // open expressions at once
 constexpr int16_t call_depth_limit = 29;       // nested function calls at once
-constexpr int16_t argument_comma_limit = 19;   // commas of one call in the classic dialect
 
 struct ActionState {
   char work_text[kTextSize] = {};  // folded copy of the top entry's text

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <span>
 
-#include "engine/action_codes.h"
-#include "engine/text_folding.h"
+#include "core/action_codes.h"
+#include "core/text_folding.h"
 
 namespace talpo {
 

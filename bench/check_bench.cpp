@@ -10,7 +10,7 @@
 #include <string>
 
 #include "driver/driver.h"
-#include "engine/run.h"
+#include "check/run.h"
 #include "rexx_generator.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "dialects/dialect.h"
-#include "engine/run.h"
+#include "check/run.h"
 #include "platform/console.h"
 #include "platform/speaker.h"
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/run.h"
+#include "check/run.h"
 #include "lexer/lexeme_scanner.h"
 
 namespace talpo {

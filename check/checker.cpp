@@ -5,9 +5,9 @@
 #include <cstring>
 #include <iterator>
 
-#include "engine/check_run.h"
-#include "engine/reports.h"
-#include "engine/run.h"
+#include "check/check_run.h"
+#include "check/reports.h"
+#include "check/run.h"
 #include "lexer/source_offsets.h"
 #include "messages/message_catalogue.h"
 #include "platform/mapped_file.h"

@@ -1,6 +1,6 @@
-#include "engine/compiled_statement_machine.h"
+#include "check/compiled_statement_machine.h"
 
-#include "engine/run.h"
+#include "check/run.h"
 
 namespace talpo {
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "actions/action_routines.h"
-#include "engine/production.h"
-#include "engine/reports.h"
-#include "engine/row_failures.h"
-#include "engine/run.h"
+#include "check/reports.h"
+#include "check/row_failures.h"
+#include "check/run.h"
+#include "core/production.h"
 #include "messages/message_catalogue.h"
 #include "scanner/compiled_scan_machine.h"
 #include "scanner/scan_actions.h"

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "engine/check_run.h"
-#include "engine/run.h"
+#include "check/check_run.h"
+#include "check/run.h"
 #include "lexer/source_offsets.h"
 
 namespace talpo {

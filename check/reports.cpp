@@ -1,7 +1,7 @@
 // The run's reports, from the catalogues' texts.
-#include "engine/reports.h"
+#include "check/reports.h"
 
-#include "engine/run.h"
+#include "check/run.h"
 #include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
 

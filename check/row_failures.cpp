@@ -1,7 +1,7 @@
 // Failure reports of the row rules, shared by both machines.
-#include "engine/row_failures.h"
+#include "check/row_failures.h"
 
-#include "engine/reports.h"
+#include "check/reports.h"
 #include "messages/message_catalogue.h"
 
 namespace talpo {

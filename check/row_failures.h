@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/production.h"
+#include "core/production.h"
 
 namespace talpo {
 

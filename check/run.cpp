@@ -1,8 +1,8 @@
 // The check of one source on a run, and the reset between checks.
-#include "engine/run.h"
+#include "check/run.h"
 
-#include "engine/compiled_statement_machine.h"
-#include "engine/statement_machine.h"
+#include "check/compiled_statement_machine.h"
+#include "check/statement_machine.h"
 
 namespace talpo {
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "actions/action_routines.h"
+#include "check/engine_choice.h"
+#include "check/statement_machine.h"
+#include "core/finding.h"
 #include "dialects/dialect.h"
-#include "engine/engine_choice.h"
-#include "engine/finding.h"
-#include "engine/statement_machine.h"
 #include "lexer/lexeme_scanner.h"
 #include "lexer/source_reader.h"
 #include "platform/console.h"

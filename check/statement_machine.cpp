@@ -1,13 +1,13 @@
 // The statement machine's loop: match, save, action, replace, token request,
 // next row.
-#include "engine/statement_machine.h"
+#include "check/statement_machine.h"
 
 #include <cstring>
 
 #include "actions/action_routines.h"
-#include "engine/reports.h"
-#include "engine/row_failures.h"
-#include "engine/run.h"
+#include "check/reports.h"
+#include "check/row_failures.h"
+#include "check/run.h"
 #include "grammar/statement_program.h"
 #include "messages/message_catalogue.h"
 #include "scanner/scan_machine.h"

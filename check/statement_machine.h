@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/action_codes.h"
-#include "engine/production.h"
+#include "core/action_codes.h"
+#include "core/production.h"
 
 namespace talpo {
 

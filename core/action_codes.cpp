@@ -1,5 +1,5 @@
 // Printable names of the action codes, for traces and test output.
-#include "engine/action_codes.h"
+#include "core/action_codes.h"
 
 namespace talpo {
 
@@ -8,7 +8,7 @@ const char* action_name(int code) {
 #define ACTION(name, number) \
   case number:               \
     return #name;
-#include "engine/action_codes.def"
+#include "core/action_codes.def"
 #undef ACTION
     default:
       return nullptr;

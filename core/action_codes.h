@@ -9,7 +9,7 @@ namespace talpo {
 // Unscoped so that the statement program reads like the grammar it encodes.
 enum ActionCode : int16_t {
 #define ACTION(name, code) name = code,
-#include "engine/action_codes.def"
+#include "core/action_codes.def"
 #undef ACTION
 };
 

@@ -1,5 +1,5 @@
 // The place of a finding.
-#include "engine/finding.h"
+#include "core/finding.h"
 
 namespace talpo {
 

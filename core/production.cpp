@@ -1,5 +1,5 @@
 // The row rules shared by the statement machine and the scan machine.
-#include "engine/production.h"
+#include "core/production.h"
 
 namespace talpo {
 

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/token_codes.h"
-#include "engine/token_place.h"
+#include "core/token_codes.h"
+#include "core/token_place.h"
 
 namespace talpo {
 

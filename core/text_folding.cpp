@@ -1,5 +1,5 @@
 // Folding of ASCII letters and the word-list search.
-#include "engine/text_folding.h"
+#include "core/text_folding.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Printable names of the token codes, for traces and test output.
-#include "engine/token_codes.h"
+#include "core/token_codes.h"
 
 namespace talpo {
 
@@ -8,7 +8,7 @@ const char* token_name(int code) {
 #define TOKEN(name, number) \
   case number:              \
     return #name;
-#include "engine/token_codes.def"
+#include "core/token_codes.def"
 #undef TOKEN
     default:
       return nullptr;

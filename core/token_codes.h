@@ -9,7 +9,7 @@ namespace talpo {
 // Unscoped so that the production tables read like the grammar they encode.
 enum TokenCode : int16_t {
 #define TOKEN(name, number) name = number,
-#include "engine/token_codes.def"
+#include "core/token_codes.def"
 #undef TOKEN
 };
 

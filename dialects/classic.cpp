@@ -1,6 +1,6 @@
 // The classic dialect: the language as first defined, with its grammar's
 // own programs.
-#include "actions/action_routines.h"
+#include "check/compiled_programs.h"
 #include "dialects/dialect.h"
 #include "grammar/scan_program_rows.h"
 #include "grammar/statement_program_rows.h"
@@ -18,7 +18,7 @@ constinit const DialectTables classic_dialect = {
     .hex_binary_checked = false,
     .constant_symbols = false,
     .cut_long_texts = false,
-    .argument_comma_limit = argument_comma_limit,
+    .argument_comma_limit = 19,  // commas of one call
     .added_words = nullptr,
     .added_word_count = 0,
     .clause_words = nullptr,

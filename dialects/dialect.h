@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "engine/compiled_programs.h"
-#include "engine/production.h"
-#include "engine/text_folding.h"
+#include "core/compiled_machines.h"
+#include "core/production.h"
+#include "core/text_folding.h"
 
 namespace talpo {
 

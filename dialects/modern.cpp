@@ -2,6 +2,7 @@
 // programs are in dialects/modern_programs.h.
 #include <iterator>
 
+#include "check/compiled_programs.h"
 #include "dialects/dialect.h"
 #include "dialects/modern_programs.h"
 

@@ -7,8 +7,8 @@
 
 #include <iterator>
 
-#include "engine/action_codes.h"
-#include "engine/production.h"
+#include "core/action_codes.h"
+#include "core/production.h"
 #include "grammar/scan_program_rows.h"
 #include "grammar/statement_program_rows.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "driver/driver.h"
-#include "engine/run.h"
+#include "check/run.h"
 #include "fuzz/memory_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "driver/driver.h"
-#include "engine/check_run.h"
-#include "engine/run.h"
+#include "check/check_run.h"
+#include "check/run.h"
 #include "fuzz/memory_file.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The scan program: the production rows that turn lexemes into tokens.
 #pragma once
 
-#include "engine/production.h"
+#include "core/production.h"
 
 namespace talpo {
 

@@ -1,7 +1,7 @@
 // The statement program: the production rows of the REXX grammar.
 #pragma once
 
-#include "engine/production.h"
+#include "core/production.h"
 
 namespace talpo {
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "grammar/statement_program.h"
-#include "engine/action_codes.h"
+#include "core/action_codes.h"
 
 namespace talpo {
 

@@ -4,9 +4,9 @@
 
 #include <cctype>
 
-#include "engine/finding.h"
-#include "engine/reports.h"
-#include "engine/run.h"
+#include "core/finding.h"
+#include "check/reports.h"
+#include "check/run.h"
 #include "lexer/source_reader.h"
 #include "messages/message_catalogue.h"
 #include "platform/console.h"

@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/finding.h"
-#include "engine/reports.h"
-#include "engine/run.h"
+#include "core/finding.h"
+#include "check/reports.h"
+#include "check/run.h"
 #include "messages/message_catalogue.h"
 
 namespace talpo {

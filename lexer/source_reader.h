@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "engine/token_place.h"
+#include "core/token_place.h"
 
 namespace talpo {
 

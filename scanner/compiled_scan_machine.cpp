@@ -2,7 +2,7 @@
 // start, then the dialect's scan program compiled into C++.
 #include "scanner/compiled_scan_machine.h"
 
-#include "engine/run.h"
+#include "check/run.h"
 #include "scanner/scan_actions.h"
 
 namespace talpo {

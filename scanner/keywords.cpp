@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "engine/run.h"
-#include "engine/text_folding.h"
+#include "check/run.h"
+#include "core/text_folding.h"
 
 namespace talpo {
 

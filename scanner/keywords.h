@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/production.h"
-#include "engine/token_codes.h"
+#include "core/production.h"
+#include "core/token_codes.h"
 
 namespace talpo {
 

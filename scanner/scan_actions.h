@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "engine/production.h"
-#include "engine/reports.h"
-#include "engine/run.h"
+#include "core/production.h"
+#include "check/reports.h"
+#include "check/run.h"
 #include "lexer/lexeme_scanner.h"
 #include "messages/message_catalogue.h"
 #include "platform/console.h"

@@ -5,11 +5,11 @@
 #include <charconv>
 #include <cstddef>
 
-#include "engine/action_codes.h"
-#include "engine/reports.h"
-#include "engine/row_failures.h"
-#include "engine/run.h"
-#include "engine/token_codes.h"
+#include "core/action_codes.h"
+#include "check/reports.h"
+#include "check/row_failures.h"
+#include "check/run.h"
+#include "core/token_codes.h"
 #include "grammar/scan_program.h"
 #include "lexer/lexeme_scanner.h"
 #include "messages/message_catalogue.h"

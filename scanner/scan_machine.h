@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "dialects/dialect.h"
-#include "engine/production.h"
+#include "core/production.h"
 #include "grammar/scan_program.h"
 
 namespace talpo {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/run.h"
-#include "engine/statement_machine.h"
+#include "check/run.h"
+#include "check/statement_machine.h"
 
 namespace talpo {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "alloc/allocation_counter.h"
-#include "engine/run.h"
+#include "check/run.h"
 
 namespace talpo {
 namespace {

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/check_run.h"
-#include "engine/run.h"
+#include "check/check_run.h"
+#include "check/run.h"
 #include "platform/console.h"
 #include "platform/speaker.h"
 #include "support/test_support.h"

@@ -1,6 +1,6 @@
 // The statement machine over small programs written here, with a scripted
 // scan layer and logging action routines in place of the real ones.
-#include "engine/statement_machine.h"
+#include "check/statement_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/run.h"
-#include "engine/token_codes.h"
+#include "check/run.h"
+#include "core/token_codes.h"
 
 namespace talpo {
 namespace {

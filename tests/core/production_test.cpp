@@ -1,6 +1,6 @@
 // The direct replacement gives exactly what the queues give: the same
 // stack, texts and result, for every shape of replacement.
-#include "engine/production.h"
+#include "core/production.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "actions/action_routines.h"
-#include "engine/run.h"
-#include "engine/statement_machine.h"
-#include "engine/token_codes.h"
+#include "check/run.h"
+#include "check/statement_machine.h"
+#include "core/token_codes.h"
 #include "messages/message_catalogue.h"
 
 namespace talpo {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/run.h"
-#include "engine/token_codes.h"
+#include "check/run.h"
+#include "core/token_codes.h"
 #include "lexer/lexeme_scanner.h"
 #include "support/test_support.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/reports.h"
-#include "engine/run.h"
+#include "check/reports.h"
+#include "check/run.h"
 #include "messages/message_catalogue.h"
 
 namespace talpo {

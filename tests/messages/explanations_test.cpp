@@ -1,7 +1,7 @@
 // The explanation table against both catalogues: every message has exactly
 // one explanation, quoting its text exactly; and the codes and renderings
 // the front-ends rely on.
-#include "engine/reports.h"
+#include "check/reports.h"
 #include "messages/explanations.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/run.h"
+#include "check/run.h"
 #include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/run.h"
+#include "check/run.h"
 
 namespace talpo {
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/run.h"
+#include "check/run.h"
 #include "lexer/lex_harness.h"
 #include "platform/console.h"
 #include "scanner/scan_machine.h"

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/run.h"
-#include "engine/statement_machine.h"
-#include "engine/token_codes.h"
+#include "check/run.h"
+#include "check/statement_machine.h"
+#include "core/token_codes.h"
 #include "grammar/scan_program.h"
 #include "support/test_support.h"
 

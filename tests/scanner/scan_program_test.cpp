@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "engine/token_codes.h"
+#include "core/token_codes.h"
 
 namespace talpo {
 namespace {

@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 #include "driver/driver.h"
-#include "engine/run.h"
+#include "check/run.h"
 #include "platform/console.h"
 #include "platform/speaker.h"
 
