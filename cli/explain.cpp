@@ -1,12 +1,13 @@
 // The explanations, printed from the table built from docs/messages.md.
 #include "cli/explain.h"
 
+#include <talpo/explanations.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "cli/exit_status.h"
-#include "messages/explanations.h"
 
 namespace talpo::cli {
 

@@ -1,9 +1,10 @@
 // What the check of one program gives the format writers.
 #pragma once
 
+#include <talpo/explanations.h>
+
 #include <string>
 
-#include "messages/explanations.h"
 #include "talpo/check.h"
 
 namespace talpo::cli {

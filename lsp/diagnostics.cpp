@@ -1,10 +1,11 @@
 // Finding to diagnostic.
 #include "lsp/diagnostics.h"
 
+#include <talpo/explanations.h>
+
 #include <algorithm>
 
 #include "lsp/hover_text.h"
-#include "messages/explanations.h"
 
 namespace talpo::lsp {
 

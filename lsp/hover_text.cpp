@@ -1,7 +1,7 @@
 // Hovers show the explanation kept with the messages page.
 #include "lsp/hover_text.h"
 
-#include "messages/explanations.h"
+#include <talpo/explanations.h>
 
 namespace talpo::lsp {
 

@@ -1,5 +1,5 @@
 // The explanation table, generated from docs/messages.md, and its renderings.
-#include "messages/explanations.h"
+#include <talpo/explanations.h>
 
 #include <algorithm>
 #include <cstdio>

@@ -4,12 +4,12 @@
 // help, hover) and never keep copies of their own.
 #pragma once
 
+#include <talpo/check.h>
+
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "talpo/check.h"
 
 namespace talpo {
 

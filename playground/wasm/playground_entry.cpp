@@ -3,12 +3,11 @@
 // page's script to show.  A list even though a check reports one finding
 // today, so that the page need not change when it reports more.
 #include <talpo/check.h>
+#include <talpo/explanations.h>
 
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
-
-#include "messages/explanations.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 // through the library API; the command-line examples run the real talpo
 // binary, whose output is what they are about.
 #include <gtest/gtest.h>
+#include <talpo/explanations.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "messages/explanations.h"
 #include "support/test_support.h"
 #include "talpo/check.h"
 

@@ -1,16 +1,15 @@
 // The explanation table against both catalogues: every message has exactly
 // one explanation, quoting its text exactly; and the codes and renderings
 // the front-ends rely on.
-#include "check/reports.h"
-#include "messages/explanations.h"
-
 #include <gtest/gtest.h>
+#include <talpo/explanations.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
 
+#include "check/reports.h"
 #include "check/run.h"
 #include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
