@@ -14,27 +14,8 @@ namespace {
 
 using nlohmann::ordered_json;
 
-std::string uri_of(const std::string& path) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string uri = path.size() > 0 && path.front() == '/' ? "file://" : "";
-  for (const char c : path) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                       (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
-                       byte == '~' || byte == '/';
-    if (plain) {
-      uri += c;
-    } else {
-      uri += '%';
-      uri += kHex[byte >> 4];
-      uri += kHex[byte & 15];
-    }
-  }
-  return uri;
-}
-
 ordered_json location(const std::string& path, int64_t line, int64_t column, int64_t end_column) {
-  ordered_json physical = {{"artifactLocation", {{"uri", uri_of(path)}}}};
+  ordered_json physical = {{"artifactLocation", {{"uri", path_uri(path)}}}};
   if (line > 0) {
     ordered_json region = {{"startLine", line}, {"startColumn", column}, {"endLine", line}};
     if (end_column > column) region["endColumn"] = end_column;

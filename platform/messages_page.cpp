@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "talpo/check.h"
@@ -12,27 +13,6 @@
 namespace talpo {
 
 namespace {
-
-// A path as a file: URI; bytes other than unreserved ones and "/" are
-// percent-encoded.
-std::string file_uri(const std::string& path) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string uri = "file://";
-  for (const char c : path) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-                       (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' ||
-                       c == '~' || c == '/';
-    if (plain) {
-      uri += c;
-    } else {
-      uri += '%';
-      uri += kHex[byte >> 4];
-      uri += kHex[byte & 15];
-    }
-  }
-  return uri;
-}
 
 // The page beside the running program, where an install puts it; empty when
 // the program runs from elsewhere (a build tree).
@@ -51,7 +31,26 @@ std::string installed_page() {
 std::string messages_page_uri() {
   if (*TALPO_DOCS_URL != '\0') return TALPO_DOCS_URL;
   const std::string installed = installed_page();
-  return file_uri(installed.empty() ? TALPO_CONFIGURED_DOCDIR "/messages.md" : installed);
+  return path_uri(installed.empty() ? TALPO_CONFIGURED_DOCDIR "/messages.md" : installed);
+}
+
+std::string path_uri(std::string_view path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = path.starts_with('/') ? "file://" : "";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                       (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' ||
+                       c == '~' || c == '/';
+    if (plain) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 15];
+    }
+  }
+  return uri;
 }
 
 }  // namespace talpo

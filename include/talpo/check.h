@@ -50,6 +50,10 @@ std::string rule_code_text(RuleCode code);
 // configured prefix puts it.
 std::string messages_page_uri();
 
+// A path as a URI reference: every byte but the unreserved ones and "/"
+// percent-encoded, so that no path is lost; an absolute path is a file: URI.
+std::string path_uri(std::string_view path);
+
 // The one report without a number, "REXX error: name length greater than
 // 250 chars; NAME", has message number 0 and outcome lexical_error; a
 // complete check also has number 0, told apart by its outcome.
