@@ -64,7 +64,7 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     // ("100: return"); followed by "=" it is a constant symbol given a
     // value, which no interpreter takes.
     {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_CLAUSE_START, 142},  // 140
-    {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      SA_DELIVER,     -1},  // 141 as classic row 13
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              159},  // 141 elsewhere, on at row 159
     {{2, {TK_ANY, TK_INTEGER}},                  {-1, {}},                       0,              145},  // 142
     {{2, {TK_ANY, TK_NUMBER}},                   {-1, {}},                       0,              145},  // 143
     {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      SA_DELIVER,     -1},  // 144 as classic row 13
@@ -72,7 +72,7 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     {{2, {TK_ANY, TK_COLON}},                    {1, {TK_LABEL}},                SA_DELIVER,     -1},  // 146
     {{2, {TK_ANY, TK_EQUAL}},                    {-1, {}},                       3006,           -1},  // 147 message
     {{2, {TK_ANY, TK_BLANK}},                    {-1, {}},                       SA_PULL,        150},  // 148 "100 :" and "100 ="
-    {{2, {TK_ANY, TK_ANY}},                      {-1, {}},                       SA_DELIVER,     -1},   // 149 the number; the lexeme after it stays
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              163},  // 149 on at row 163: a call or the number
     {{3, {TK_ANY, TK_BLANK, TK_COLON}},          {1, {TK_LABEL}},                SA_DELIVER,     -1},   // 150
     {{3, {TK_ANY, TK_BLANK, TK_EQUAL}},          {-1, {}},                       3006,           -1},   // 151 message
     {{3, {TK_ANY, TK_BLANK, TK_ANY}},            {-1, {}},                       SA_DELIVER,     -1},   // 152 the number; the blank and the lexeme stay
@@ -87,6 +87,15 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     {{2, {TK_SYMBOL, TK_EQUAL}},                 {1, {TK_ASSIGN}},               SA_DELIVER,     -1},   // 156 as classic row 39
     {{3, {TK_SYMBOL, TK_ANY, TK_EQUAL}},         {1, {TK_ASSIGN}},               SA_DELIVER,     -1},   // 157 as classic rows 49 and 56
     {{1, {TK_ANY}},                              {-1, {}},                       3006,           -1},   // 158 message
+
+    // A number directly followed by "(" names a function, as a symbol
+    // does: "x = 100()".
+    {{2, {TK_ANY, TK_INTEGER}},                  {-1, {}},                       0,              162},  // 159
+    {{2, {TK_ANY, TK_NUMBER}},                   {-1, {}},                       0,              162},  // 160
+    {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      SA_DELIVER,     -1},   // 161 as classic row 13
+    {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      SA_PULL,        -1},   // 162
+    {{2, {TK_ANY, TK_LPAREN}},                   {1, {TK_FUNCTION}},             SA_DELIVER,     -1},   // 163
+    {{2, {TK_ANY, TK_ANY}},                      {-1, {}},                       SA_DELIVER,     -1},   // 164 the number; the lexeme after it stays
 };
 // clang-format on
 
