@@ -123,6 +123,7 @@ inline constexpr ChangedRow kStatementChanges[] = {
     {317, {{2, {SK_OTHERWISE, TK_ANY}},            {-1, {}},                 0,              kStatementAdded + 27}},  // OTHERWISE: clauses up to the END, after an IF
     {327, {{3, {SK_WHEN, NT_CLAUSE, TK_EOL}},      {1, {SK_WHEN}},           0,              kStatementAdded + 25}},  // WHEN( at a clause start, after an ELSE
     {329, {{3, {SK_OTHERWISE, NT_CLAUSE, TK_EOL}}, {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END, after an ELSE
+    {338, {{1, {TK_SYMBOL}},                       {0, {}},                  0,              kStatementAdded + 66}},  // ITERATE and LEAVE: any name
     {351, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 45}},  // NUMERIC DIGITS( and FUZZ(
     {368, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 58}},  // OPTIONS with no expression
     {380, {{1, {SK_VAR}},                          {0, {}},                  ACTION_REQUEST, kStatementAdded + 18}},  // PARSE VAR name
@@ -222,7 +223,7 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              384},  // 551 PARSE VALUE(, on at classic row 384
     {{1, {TK_ANY}},                              {-1, {}},                       4011,           -1},   // 552 message, as classic row 382
     {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              486},  // 553 SIGNAL VALUE(, on at classic row 486
-    {{1, {TK_ANY}},                              {-1, {}},                       4019,           -1},   // 554 message, as classic row 473
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              576},  // 554 on at row 576
     {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              119},  // 555 ADDRESS VALUE(, on at classic row 119
     {{1, {TK_ANY}},                              {-1, {}},                       3007,           -1},   // 556 message, as classic row 113
     {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              354},  // 557 NUMERIC DIGITS( and FUZZ(, on at classic row 354
@@ -251,6 +252,14 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_BLANK}},                            {0, {}},                        ACTION_REQUEST, -1},   // 573
     {{1, {TK_EOL}},                              {-1, {}},                       3011,           -1},   // 574 message: no expression
     {{1, {TK_ANY}},                              {-1, {}},                       0,              119},  // 575 on at classic row 119
+
+    // SIGNAL to a label named by a string: "signal 'lab'".
+    {{1, {TK_STRING}},                           {0, {}},                        ACTION_REQUEST, 474},  // 576 on at classic row 474
+    {{1, {TK_ANY}},                              {-1, {}},                       4019,           -1},   // 577 message, as classic row 473
+
+    // ITERATE and LEAVE name a loop that is known when they run: a name of
+    // no open loop is no error before then.
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              340},  // 578 on at classic row 340
 };
 // clang-format on
 
