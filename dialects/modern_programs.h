@@ -125,9 +125,11 @@ inline constexpr ChangedRow kStatementChanges[] = {
     {329, {{3, {SK_OTHERWISE, NT_CLAUSE, TK_EOL}}, {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END, after an ELSE
     {338, {{1, {TK_SYMBOL}},                       {0, {}},                  0,              kStatementAdded + 66}},  // ITERATE and LEAVE: any name
     {351, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 45}},  // NUMERIC DIGITS( and FUZZ(
+    {360, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 71}},  // NUMERIC FORM and a word of no form
     {368, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 58}},  // OPTIONS with no expression
     {380, {{1, {SK_VAR}},                          {0, {}},                  ACTION_REQUEST, kStatementAdded + 18}},  // PARSE VAR name
     {382, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 39}},  // PARSE VALUE(
+    {384, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 67}},  // PARSE VALUE WITH
     {396, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 9}},   // PUSH with no expression
     {400, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 12}},  // QUEUE with no expression
     {413, {{1, {TK_EOL}},                          {0, {}},                  0,              kStatementAdded + 15}},  // SELECT; and a line end; WHEN( at a clause start
@@ -260,6 +262,18 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     // ITERATE and LEAVE name a loop that is known when they run: a name of
     // no open loop is no error before then.
     {{1, {TK_ANY}},                              {-1, {}},                       0,              340},  // 578 on at classic row 340
+
+    // PARSE VALUE with no expression before WITH parses the null string.
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       AR_WITH_WORDS,  -1},   // 579 WITH
+    {{1, {SK_WITH}},                             {0, {}},                        ACTION_REQUEST, 122},  // 580 on at classic row 122
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_PARSE_VALUE_CONTEXT, -41},  // 581 as classic row 384
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              385},  // 582 on at classic row 385
+
+    // NUMERIC FORM takes ENGINEERING, SCIENTIFIC, VALUE or nothing.
+    {{1, {SK_ENGINEERING}},                      {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 583 as classic row 360
+    {{1, {SK_SCIENTIFIC}},                       {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 584 as classic row 361
+    {{1, {SK_VALUE}},                            {0, {}},                        ACTION_REQUEST, 363},  // 585 as classic row 362
+    {{1, {TK_ANY}},                              {-1, {}},                       4007,           -1},   // 586 message: another word
 };
 // clang-format on
 
