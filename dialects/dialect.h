@@ -28,6 +28,8 @@ struct DialectTables {
   const char* name;                // as the front-ends spell it
   CharacterSet valid;              // characters allowed outside strings and comments
   CharacterSet symbol_continues;   // characters that continue a symbol
+  CharacterSet blanks;             // characters that separate as a blank does, beyond
+                                   // the blank and the tab
   bool first_line_comment;         // a program must begin with "/*" (3002)
   bool line_comments;              // "--" comments out the rest of the line
   bool reversed_comparisons;       // "=>" and "=<" compare as ">=" and "<="
