@@ -273,7 +273,9 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {SK_ENGINEERING}},                      {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 583 as classic row 360
     {{1, {SK_SCIENTIFIC}},                       {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 584 as classic row 361
     {{1, {SK_VALUE}},                            {0, {}},                        ACTION_REQUEST, 363},  // 585 as classic row 362
-    {{1, {TK_ANY}},                              {-1, {}},                       4007,           -1},   // 586 message: another word
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              587},  // 586 on at row 587
+    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              364},  // 587 VALUE(, on at classic row 364
+    {{1, {TK_ANY}},                              {-1, {}},                       4007,           -1},   // 588 message: another word
 };
 // clang-format on
 
