@@ -1,4 +1,4 @@
-// The action routines 2003 to 2038 and the state they keep.
+// The action routines 2003 to 2040 and the state they keep.
 #pragma once
 
 #include <cstdint>

@@ -58,6 +58,8 @@ constexpr RecodingWord kWhenBranchWords[] = {       // 2037 after WHEN ... THEN
     {"WHEN", SK_WHEN}, {"THEN", SK_THEN}, {"OTHERWISE", SK_OTHERWISE}};
 constexpr RecodingWord kOtherwiseBranchWords[] = {  // 2038 after OTHERWISE
     {"DO", KW_DO}, {"IF", KW_IF}, {"SELECT", KW_SELECT}, {"END", KW_END}};
+constexpr RecodingWord kWithWords[] = {            // 2040 PARSE VALUE WITH
+    {"WITH", SK_WITH}};
 // clang-format on
 
 // The setting letters of TRACE: All, Commands, Error, Failure, Intermediates,
@@ -84,6 +86,7 @@ std::span<const RecodingWord> word_list(int16_t action) {
     case AR_PROCEDURE_WORDS: return kProcedureWords;
     case AR_WHEN_BRANCH_WORDS: return kWhenBranchWords;
     case AR_OTHERWISE_BRANCH_WORDS: return kOtherwiseBranchWords;
+    case AR_WITH_WORDS: return kWithWords;
     default: return {};
   }
 }

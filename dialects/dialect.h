@@ -28,6 +28,8 @@ struct DialectTables {
   const char* name;                // as the front-ends spell it
   CharacterSet valid;              // characters allowed outside strings and comments
   CharacterSet symbol_continues;   // characters that continue a symbol
+  CharacterSet blanks;             // characters that separate as a blank does, beyond
+                                   // the blank and the tab
   bool first_line_comment;         // a program must begin with "/*" (3002)
   bool line_comments;              // "--" comments out the rest of the line
   bool carriage_return_ends_line;  // a carriage return ends a line (CRLF is one line

@@ -25,6 +25,13 @@ constexpr CharacterSet without_tilde(CharacterSet set) {
   return set;
 }
 
+// The vertical tab and the form feed (a page break in older programs)
+// separate as blanks do.
+constexpr CharacterSet with_page_breaks(CharacterSet set) {
+  for (int ch : {0x0B, 0x0C}) set.has[ch] = true;
+  return set;
+}
+
 constexpr RowIndex<kModernScanRows> kScanIndex = index_rows(kScan.rows, decided_by_predicate);
 constexpr RowIndex<kModernStatementRows> kStatementIndex =
     index_rows(kStatement.rows, never_tried_regardless);
@@ -59,8 +66,9 @@ constexpr const char* kClauseWords[] = {"when", "otherwise"};
 
 constinit const DialectTables modern_dialect = {
     .name = "modern",
-    .valid = without_tilde(with_name_characters(classic_valid_characters())),
+    .valid = with_page_breaks(without_tilde(with_name_characters(classic_valid_characters()))),
     .symbol_continues = with_name_characters(classic_symbol_characters()),
+    .blanks = with_page_breaks({}),
     .first_line_comment = false,        // a program need not begin with a comment
     .line_comments = true,              // "--" to the line end
     .carriage_return_ends_line = true,  // CR, LF and CRLF each end a line

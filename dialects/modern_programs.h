@@ -64,7 +64,7 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     // ("100: return"); followed by "=" it is a constant symbol given a
     // value, which no interpreter takes.
     {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_CLAUSE_START, 142},  // 140
-    {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      SA_DELIVER,     -1},  // 141 as classic row 13
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              159},  // 141 elsewhere, on at row 159
     {{2, {TK_ANY, TK_INTEGER}},                  {-1, {}},                       0,              145},  // 142
     {{2, {TK_ANY, TK_NUMBER}},                   {-1, {}},                       0,              145},  // 143
     {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      SA_DELIVER,     -1},  // 144 as classic row 13
@@ -72,7 +72,7 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     {{2, {TK_ANY, TK_COLON}},                    {1, {TK_LABEL}},                SA_DELIVER,     -1},  // 146
     {{2, {TK_ANY, TK_EQUAL}},                    {-1, {}},                       3006,           -1},  // 147 message
     {{2, {TK_ANY, TK_BLANK}},                    {-1, {}},                       SA_PULL,        150},  // 148 "100 :" and "100 ="
-    {{2, {TK_ANY, TK_ANY}},                      {-1, {}},                       SA_DELIVER,     -1},   // 149 the number; the lexeme after it stays
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              163},  // 149 on at row 163: a call or the number
     {{3, {TK_ANY, TK_BLANK, TK_COLON}},          {1, {TK_LABEL}},                SA_DELIVER,     -1},   // 150
     {{3, {TK_ANY, TK_BLANK, TK_EQUAL}},          {-1, {}},                       3006,           -1},   // 151 message
     {{3, {TK_ANY, TK_BLANK, TK_ANY}},            {-1, {}},                       SA_DELIVER,     -1},   // 152 the number; the blank and the lexeme stay
@@ -87,6 +87,15 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     {{2, {TK_SYMBOL, TK_EQUAL}},                 {1, {TK_ASSIGN}},               SA_DELIVER,     -1},   // 156 as classic row 39
     {{3, {TK_SYMBOL, TK_ANY, TK_EQUAL}},         {1, {TK_ASSIGN}},               SA_DELIVER,     -1},   // 157 as classic rows 49 and 56
     {{1, {TK_ANY}},                              {-1, {}},                       3006,           -1},   // 158 message
+
+    // A number directly followed by "(" names a function, as a symbol
+    // does: "x = 100()".
+    {{2, {TK_ANY, TK_INTEGER}},                  {-1, {}},                       0,              162},  // 159
+    {{2, {TK_ANY, TK_NUMBER}},                   {-1, {}},                       0,              162},  // 160
+    {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      SA_DELIVER,     -1},   // 161 as classic row 13
+    {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      SA_PULL,        -1},   // 162
+    {{2, {TK_ANY, TK_LPAREN}},                   {1, {TK_FUNCTION}},             SA_DELIVER,     -1},   // 163
+    {{2, {TK_ANY, TK_ANY}},                      {-1, {}},                       SA_DELIVER,     -1},   // 164 the number; the lexeme after it stays
 };
 // clang-format on
 
@@ -114,10 +123,13 @@ inline constexpr ChangedRow kStatementChanges[] = {
     {317, {{2, {SK_OTHERWISE, TK_ANY}},            {-1, {}},                 0,              kStatementAdded + 27}},  // OTHERWISE: clauses up to the END, after an IF
     {327, {{3, {SK_WHEN, NT_CLAUSE, TK_EOL}},      {1, {SK_WHEN}},           0,              kStatementAdded + 25}},  // WHEN( at a clause start, after an ELSE
     {329, {{3, {SK_OTHERWISE, NT_CLAUSE, TK_EOL}}, {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END, after an ELSE
+    {338, {{1, {TK_SYMBOL}},                       {0, {}},                  0,              kStatementAdded + 66}},  // ITERATE and LEAVE: any name
     {351, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 45}},  // NUMERIC DIGITS( and FUZZ(
+    {360, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 71}},  // NUMERIC FORM and a word of no form
     {368, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 58}},  // OPTIONS with no expression
     {380, {{1, {SK_VAR}},                          {0, {}},                  ACTION_REQUEST, kStatementAdded + 18}},  // PARSE VAR name
     {382, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 39}},  // PARSE VALUE(
+    {384, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 67}},  // PARSE VALUE WITH
     {396, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 9}},   // PUSH with no expression
     {400, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 12}},  // QUEUE with no expression
     {413, {{1, {TK_EOL}},                          {0, {}},                  0,              kStatementAdded + 15}},  // SELECT; and a line end; WHEN( at a clause start
@@ -213,7 +225,7 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              384},  // 551 PARSE VALUE(, on at classic row 384
     {{1, {TK_ANY}},                              {-1, {}},                       4011,           -1},   // 552 message, as classic row 382
     {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              486},  // 553 SIGNAL VALUE(, on at classic row 486
-    {{1, {TK_ANY}},                              {-1, {}},                       4019,           -1},   // 554 message, as classic row 473
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              576},  // 554 on at row 576
     {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              119},  // 555 ADDRESS VALUE(, on at classic row 119
     {{1, {TK_ANY}},                              {-1, {}},                       3007,           -1},   // 556 message, as classic row 113
     {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              354},  // 557 NUMERIC DIGITS( and FUZZ(, on at classic row 354
@@ -242,6 +254,28 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_BLANK}},                            {0, {}},                        ACTION_REQUEST, -1},   // 573
     {{1, {TK_EOL}},                              {-1, {}},                       3011,           -1},   // 574 message: no expression
     {{1, {TK_ANY}},                              {-1, {}},                       0,              119},  // 575 on at classic row 119
+
+    // SIGNAL to a label named by a string: "signal 'lab'".
+    {{1, {TK_STRING}},                           {0, {}},                        ACTION_REQUEST, 474},  // 576 on at classic row 474
+    {{1, {TK_ANY}},                              {-1, {}},                       4019,           -1},   // 577 message, as classic row 473
+
+    // ITERATE and LEAVE name a loop that is known when they run: a name of
+    // no open loop is no error before then.
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              340},  // 578 on at classic row 340
+
+    // PARSE VALUE with no expression before WITH parses the null string.
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       AR_WITH_WORDS,  -1},   // 579 WITH
+    {{1, {SK_WITH}},                             {0, {}},                        ACTION_REQUEST, 122},  // 580 on at classic row 122
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_PARSE_VALUE_CONTEXT, -41},  // 581 as classic row 384
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              385},  // 582 on at classic row 385
+
+    // NUMERIC FORM takes ENGINEERING, SCIENTIFIC, VALUE or nothing.
+    {{1, {SK_ENGINEERING}},                      {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 583 as classic row 360
+    {{1, {SK_SCIENTIFIC}},                       {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 584 as classic row 361
+    {{1, {SK_VALUE}},                            {0, {}},                        ACTION_REQUEST, 363},  // 585 as classic row 362
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              587},  // 586 on at row 587
+    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              364},  // 587 VALUE(, on at classic row 364
+    {{1, {TK_ANY}},                              {-1, {}},                       4007,           -1},   // 588 message: another word
 };
 // clang-format on
 

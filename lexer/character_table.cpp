@@ -43,7 +43,8 @@ void derive_character_table(CharacterTable& table, const DialectTables& dialect)
     uint8_t flags = valid ? kValidCharacter : 0;
     if (dialect.symbol_continues.has[ch]) flags |= kSymbolCharacter;
     table.flags[ch + 1] = flags;
-    const CharacterClass start = kStartClasses.of[ch + 1];
+    CharacterClass start = kStartClasses.of[ch + 1];
+    if (dialect.blanks.has[ch]) start = kBlank;
     table.lexeme_class[ch + 1] = start == kSymbolStart && !valid ? kInvalid : start;
   }
   table.derived_from = &dialect;

@@ -141,10 +141,11 @@ const WordCase kWordCases[] = {
     {2038, "IF", KW_IF},
     {2038, "SELECT", KW_SELECT},
     {2038, "END", KW_END},
+    {2040, "WITH", SK_WITH},
 };
 
 const int kWordListRoutines[] = {2006, 2007, 2010, 2011, 2012, 2020, 2021, 2022, 2024,
-                                 2025, 2026, 2027, 2029, 2030, 2032, 2037, 2038};
+                                 2025, 2026, 2027, 2029, 2030, 2032, 2037, 2038, 2040};
 
 bool in_list(int action, const std::string& upper_word) {
   for (const WordCase& c : kWordCases) {

@@ -1,0 +1,4 @@
+/* expect: 3021 at 3 */
+do i = 1 to 3
+  iterate 'i'
+end

@@ -1,0 +1,3 @@
+/* expect: complete */
+numeric form value('SCIENTIFIC')
+numeric form value ('ENGINEERING')

@@ -1,0 +1,5 @@
+/* expect: 4007 at 5 */
+numeric form
+numeric form engineering
+numeric form value 'SCIENTIFIC'
+numeric form foo

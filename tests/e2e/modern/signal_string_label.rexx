@@ -1,0 +1,4 @@
+/* expect: complete */
+signal 'lab'
+lab: signal "lab2"
+lab2: nop
