@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "driver/driver.h"
 #include "check/run.h"
 #include "fuzz/memory_file.h"
 
@@ -22,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 #ifdef TALPO_FUZZ_DIALECT
   run->dialect = &talpo::TALPO_FUZZ_DIALECT;
 #endif
-  int status = talpo::run_check(*run);
+  int status = talpo::check_source(*run);
   if (status != 0 && status != 1) __builtin_trap();
   return 0;
 }

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "driver/driver.h"
 #include "check/check_run.h"
 #include "check/run.h"
 #include "fuzz/memory_file.h"
@@ -36,7 +35,7 @@ Outcome check_with(talpo::Engine engine, const talpo::DialectTables& dialect,
   run->source_name = name.c_str();
   run->engine = engine;
   run->dialect = &dialect;
-  const int status = talpo::run_check(*run);
+  const int status = talpo::check_source(*run);
   return {console.text, speaker.log, status};
 }
 
