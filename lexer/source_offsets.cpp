@@ -35,9 +35,11 @@ std::size_t data_end(SourceCursor& cursor, std::string_view source) {
 // return where it ends lines too.
 std::size_t line_end(const SourceCursor& cursor, std::string_view source, std::size_t at,
                      std::size_t end) {
-  const std::size_t feed = find(source, '\n', at, end);
-  if (!cursor.carriage_return_ends_line) return feed;
-  return find(source, kCarriageReturn, at, feed);
+  if (!cursor.carriage_return_ends_line) return find(source, '\n', at, end);
+  // Either byte, in one pass: a memchr for each would scan past this line
+  // to the next of the other, which a file without it makes quadratic.
+  while (at < end && source[at] != '\n' && source[at] != kCarriageReturn) ++at;
+  return at;
 }
 
 // The first byte after the line end at `at`: CRLF is one line end.

@@ -68,5 +68,20 @@ TEST(ModernHostileInput, ArgumentsBeyondAnyRealCall) {
   EXPECT_EQ(checker.check_memory("hostile", fifty + "\n", kModern).outcome, Outcome::complete);
 }
 
+// A million lines ended by lone carriage returns, with the finding on the
+// last: placing it in the bytes walks the file once, so the check ends
+// (a walk that searched for the next line feed from every line took
+// minutes here).
+TEST(ModernHostileInput, AMillionCarriageReturnLinesBeforeAFinding) {
+  std::string program;
+  for (int line = 0; line < 1000000; ++line) program += "x = 1\r";
+  program += "if x\r";
+  Checker checker;
+  const CheckResult result = checker.check_memory("lines", program, kModern);
+  EXPECT_EQ(result.message_number, 3024);
+  EXPECT_EQ(result.position.line, 1000001);
+  EXPECT_EQ(result.position.offset, static_cast<int64_t>(program.size() - 1));  // the line end
+}
+
 }  // namespace
 }  // namespace talpo
