@@ -13,6 +13,9 @@ struct DialectTables;
 // Checker::check_file does.
 CheckResult check_file_on(Run& run, const char* path);
 
+// The early checks on or off, and the codes silenced, as `options` ask.
+void set_early_checks(Run& run, const CheckOptions& options);
+
 // The tables of a dialect; classic for a value out of range.
 const DialectTables* tables_of(Dialect dialect);
 

@@ -158,6 +158,33 @@ void locate_bytes(const Run& run, std::string_view source, CheckResult& result) 
   }
 }
 
+// The warnings' byte offsets: they are in file order, so one cursor finds
+// them all.
+void locate_warnings(Run& run, std::string_view source) {
+  SourceCursor cursor;
+  cursor.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
+  EarlyChecks& early = run.early;
+  for (std::size_t i = 0; i < early.warning_count; ++i) {
+    SourcePosition& where = early.warnings[i].position;
+    if (where.line <= 0) continue;
+    advance_to(cursor, source, where.line, where.column);
+    skip_carriage_returns(cursor, source);
+    where.offset = static_cast<int64_t>(cursor.offset);
+    SourceCursor end = cursor;
+    advance_to(end, source, where.line, where.end_column);
+    where.end_offset = static_cast<int64_t>(end.offset);
+  }
+}
+
+// The early checks' last step, on the bytes checked; a check that stopped
+// at an error, a limit or an unreadable file has read only a part.
+void finish_warnings(Run& run, const CheckResult& result, std::string_view source) {
+  if (!run.early.enabled) return;
+  const bool whole = result.outcome == Outcome::complete;
+  finish_early_checks(run, whole, source, result.position);
+  locate_warnings(run, source);
+}
+
 }  // namespace
 
 CheckResult check_file_on(Run& run, const char* path) {
@@ -166,9 +193,11 @@ CheckResult check_file_on(Run& run, const char* path) {
   const int status = check_source(run);
   close_source(run);
   CheckResult result = result_of(run, status);
-  if (result.position.line > 0) {
+  if (result.position.line > 0 || run.early.enabled) {
     const MappedFile file(path);
-    if (file.mapped()) locate_bytes(run, file.bytes(), result);
+    const std::string_view bytes = file.mapped() ? file.bytes() : std::string_view{};
+    if (result.position.line > 0 && file.mapped()) locate_bytes(run, bytes, result);
+    finish_warnings(run, result, bytes);
   }
   return result;
 }
@@ -201,8 +230,19 @@ const DialectTables* tables_of(Dialect dialect) {
   return index < std::size(kTables) ? kTables[index] : &classic_dialect;
 }
 
+void set_early_checks(Run& run, const CheckOptions& options) {
+  run.early.enabled = options.warnings;
+  run.early.disabled = options.disabled_warnings;
+}
+
+std::span<const CheckWarning> Checker::warnings() const {
+  const EarlyChecks& early = run_->early;
+  return {early.warnings, early.enabled ? early.warning_count : 0};
+}
+
 CheckResult Checker::check_file(const char* path, const CheckOptions& options) {
   run_->dialect = tables_of(options.dialect);
+  set_early_checks(*run_, options);
   return check_file_on(*run_, path);
 }
 
@@ -211,6 +251,7 @@ CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
   Run& run = *run_;
   reset_run(run);
   run.dialect = tables_of(options.dialect);
+  set_early_checks(run, options);
   run.source_name = nullptr;
   SourceReader& reader = run.reader;
   reader.from_memory = true;
@@ -219,6 +260,7 @@ CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
   const int status = check_source(run);
   CheckResult result = result_of(run, status);
   locate_bytes(run, bytes, result);
+  finish_warnings(run, result, bytes);
   reset_source(reader);  // the bytes are the caller's; hold no pointer to them
   return result;
 }

@@ -23,6 +23,7 @@ void reset_run(Run& run) {
   restart_statement_machine(run.statement);
   run.actions = ActionState{};
   run.finding = Finding{};
+  reset_early_checks(run.early);
 }
 
 int check_source(Run& run) {

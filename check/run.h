@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "actions/action_routines.h"
+#include "check/early_checks.h"
 #include "check/engine_choice.h"
 #include "check/statement_machine.h"
 #include "core/finding.h"
@@ -41,6 +42,7 @@ struct Run {
   LexemeScanner lexer;
   ActionState actions;
   Finding finding;                   // what stopped the check, for callers that want a value
+  EarlyChecks early;                 // the record and warnings of the early checks, when enabled
   Engine engine = Engine::compiled;  // the reference loops or the compiled programs
 };
 

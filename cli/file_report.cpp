@@ -42,6 +42,46 @@ std::string found_suffix(const CheckResult& result) {
   return " (found " + shown_found(result.found) + ")";
 }
 
+const char* severity_name(Severity severity) {
+  return severity == Severity::warning ? "warning" : "error";
+}
+
+std::vector<ShownFinding> findings_of(const FileReport& report) {
+  std::vector<ShownFinding> shown;
+  if (!report.unreadable.empty()) return shown;
+  for (const CheckWarning& warning : report.warnings) {
+    ShownFinding finding;
+    finding.severity = warning.severity;
+    finding.rule = warning.rule;
+    finding.number = warning.rule.number;
+    finding.outcome = "warning";
+    finding.message = warning.message;
+    finding.position = warning.position;
+    shown.push_back(std::move(finding));
+  }
+  if (has_finding(report)) {
+    const CheckResult& result = report.result;
+    ShownFinding finding;
+    finding.severity = result.severity;
+    finding.rule = result.rule;
+    finding.number = result.message_number;
+    finding.outcome = outcome_name(result.outcome);
+    finding.message = result.message;
+    finding.found = shown_found(result.found);
+    finding.found_suffix = found_suffix(result);
+    finding.position = result.position;
+    finding.opening = result.opening;
+    // After the warnings at its place or before: the check stopped there.
+    auto at = std::find_if(shown.begin(), shown.end(), [&](const ShownFinding& other) {
+      return other.position.line > finding.position.line ||
+             (other.position.line == finding.position.line &&
+              other.position.column > finding.position.column);
+    });
+    shown.insert(at, std::move(finding));
+  }
+  return shown;
+}
+
 const char* outcome_name(Outcome outcome) {
   switch (outcome) {
     case Outcome::complete:

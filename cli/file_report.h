@@ -4,6 +4,7 @@
 #include <talpo/explanations.h>
 
 #include <string>
+#include <vector>
 
 #include "talpo/check.h"
 
@@ -13,11 +14,38 @@ struct FileReport {
   std::string path;        // as shown
   CheckResult result;      // meaningful when `unreadable` is empty
   std::string unreadable;  // why the program could not be read; empty when it was
+  std::vector<CheckWarning> warnings;  // of the early checks, in file order
+  bool warnings_as_errors = false;     // its warnings count for the exit status
 };
 
 inline bool has_finding(const FileReport& report) {
   return report.unreadable.empty() && report.result.outcome != Outcome::complete;
 }
+
+inline bool has_warning(const FileReport& report) {
+  return report.unreadable.empty() && !report.warnings.empty();
+}
+
+// One finding as every format prints it: the error that stopped the check,
+// or a warning.
+struct ShownFinding {
+  Severity severity = Severity::error;
+  RuleCode rule;
+  int number = 0;              // the message number; the warning's number for a warning
+  const char* outcome = "";    // outcome_name, or "warning"
+  std::string message;         // as one line
+  std::string found;           // shown_found; empty for a warning
+  std::string found_suffix;    // " (found 'say')"; empty for a warning
+  SourcePosition position;
+  SourcePosition opening;      // a block left open at the end; line 0: none
+};
+
+// The error and the warnings of a report, merged in file order (a finding
+// without a place first).
+std::vector<ShownFinding> findings_of(const FileReport& report);
+
+// "error" or "warning".
+const char* severity_name(Severity severity);
 
 // The offending token as every format shows it, in REXX string notation:
 // 'say', "'" or 'a''"b'; a text holding a byte that is not printable ASCII

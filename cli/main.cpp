@@ -10,8 +10,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <filesystem>
 #include <iostream>
+#include <map>
 
+#include "cli/config.h"
 #include "cli/exit_status.h"
 #include "cli/input.h"
 #include "cli/options.h"
@@ -85,10 +88,73 @@ std::string input_at_output(const Options& options, const WalkResult& walked,
   return "";
 }
 
-void print_summary(std::size_t checked, std::size_t with_findings, std::size_t unreadable,
-                   double seconds) {
+// The configuration files, each read once, by path.
+class Configs {
+ public:
+  // The configuration at `path`; nothing with `error` set when it is invalid.
+  const Config* at(const std::string& path, std::string& error) {
+    auto found = read_.find(path);
+    if (found == read_.end()) {
+      std::optional<Config> config = load_config(path, error);
+      if (!config) return nullptr;
+      found = read_.emplace(path, std::move(*config)).first;
+    }
+    return &found->second;
+  }
+
+ private:
+  std::map<std::string, Config> read_;
+};
+
+// The configuration that governs files in `folder`: --config, else the
+// nearest .talpo.toml; nullptr with `error` empty when there is none.
+const Config* config_for(const Options& options, const std::string& folder, Configs& configs,
+                         std::string& error) {
+  if (options.no_config) return nullptr;
+  if (!options.config.empty()) return configs.at(options.config, error);
+  const std::optional<std::string> path = find_config(folder);
+  return path ? configs.at(*path, error) : nullptr;
+}
+
+std::string folder_of(const Target& target) {
+  if (target.from_stdin) return ".";
+  const std::string parent = std::filesystem::path(target.path).parent_path().string();
+  return parent.empty() ? "." : parent;
+}
+
+// Each target's options from the configuration that governs it, the
+// command line winning; the excluded ones dropped.  False (a usage error,
+// already printed) when a configuration file is invalid.
+bool apply_configs(const Options& options, Configs& configs, std::vector<Target>& targets) {
+  std::vector<Target> kept;
+  for (Target& target : targets) {
+    std::string error;
+    const Config* config = config_for(options, folder_of(target), configs, error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "talpo-check: invalid configuration: %s\n", error.c_str());
+      return false;
+    }
+    target.warnings_as_errors = options.warnings_as_errors;
+    if (config != nullptr) {
+      if (!target.from_stdin && excluded(*config, target.path)) continue;
+      CheckOptions check = options.check;
+      if (!options.dialect_given && config->dialect) check.dialect = *config->dialect;
+      check.disabled_warnings |= config->disabled;
+      target.check = check;
+      if (!options.warnings_as_errors_given && config->warnings_as_errors)
+        target.warnings_as_errors = *config->warnings_as_errors;
+    }
+    kept.push_back(std::move(target));
+  }
+  targets = std::move(kept);
+  return true;
+}
+
+void print_summary(std::size_t checked, std::size_t with_findings, std::size_t with_warnings,
+                   std::size_t unreadable, double seconds) {
   std::fprintf(stderr, "talpo-check: %zu file%s checked, %zu with errors", checked,
                checked == 1 ? "" : "s", with_findings);
+  if (with_warnings > 0) std::fprintf(stderr, ", %zu with warnings", with_warnings);
   if (unreadable > 0) std::fprintf(stderr, ", %zu not readable", unreadable);
   std::fprintf(stderr, ", %.2f s\n", seconds);
 }
@@ -109,7 +175,21 @@ int run(int argc, char** argv) {
   if (!options.output.empty() && !existing_output(options.output, existing))
     return kUsageOrUnreadable;
 
+  // The extensions a folder walk takes: the command line's, else those of
+  // the configuration that governs the working folder.
+  Configs configs;
+  if (!options.extensions_given) {
+    std::string error;
+    const Config* config = config_for(options, ".", configs, error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "talpo-check: invalid configuration: %s\n", error.c_str());
+      return kUsageOrUnreadable;
+    }
+    if (config != nullptr && config->extensions) options.extensions = *config->extensions;
+  }
+
   WalkResult walked = walk(options.paths, std::move(listed), options.extensions, existing);
+  if (!apply_configs(options, configs, walked.targets)) return kUsageOrUnreadable;
   for (const ReadError& error : walked.errors) {
     std::fprintf(stderr, "talpo-check: %s: %s\n", error.path.c_str(), error.reason.c_str());
   }
@@ -146,11 +226,14 @@ int run(int argc, char** argv) {
   std::vector<ReadError> unread = walked.errors;
   std::size_t checked = 0;
   std::size_t with_findings = 0;
+  std::size_t with_warnings = 0;
+  std::size_t with_failing_warnings = 0;  // warnings of files whose warnings count as errors
   const RunnerSettings settings{options.jobs, options.stdin_name, stdin_closed, options.check};
   check_all(
       walked.targets, settings,
       [&](FileReport&& report) {
-        if (has_finding(report) || !report.unreadable.empty()) progress.clear();
+        if (has_finding(report) || has_warning(report) || !report.unreadable.empty())
+          progress.clear();
         if (!report.unreadable.empty()) {
           std::fprintf(stderr, "talpo-check: %s: %s\n", report.path.c_str(),
                        report.unreadable.c_str());
@@ -158,6 +241,8 @@ int run(int argc, char** argv) {
         } else {
           ++checked;
           if (has_finding(report)) ++with_findings;
+          if (has_warning(report)) ++with_warnings;
+          if (has_warning(report) && report.warnings_as_errors) ++with_failing_warnings;
         }
         writer->file(report);
       },
@@ -171,9 +256,9 @@ int run(int argc, char** argv) {
     std::fprintf(stderr, "talpo-check: the report could not be written\n");
     return kUsageOrUnreadable;
   }
-  if (!options.quiet) print_summary(checked, with_findings, unread.size(), progress.seconds());
+  if (!options.quiet) print_summary(checked, with_findings, with_warnings, unread.size(), progress.seconds());
   if (!unread.empty()) return kUsageOrUnreadable;
-  return with_findings > 0 ? kFindings : kAllComplete;
+  return with_findings + with_failing_warnings > 0 ? kFindings : kAllComplete;
 }
 
 }  // namespace

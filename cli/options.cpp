@@ -37,9 +37,18 @@ constexpr const char* kFooter =
     "printable ASCII ('09'x is a tab); json has the same text as \"found\".\n"
     "In json and sarif, bytes of a path that are not UTF-8 are replaced with\n"
     "U+FFFD; sarif URIs keep them, percent-encoded.\n"
-    "Exit status: 0 every file is complete; 1 at least one finding; 2 a usage\n"
-    "error, a code --explain does not know, or a path that cannot be read (the\n"
-    "others are still checked; standard input too).\n";
+    "Warnings (TALPOW001 ...) name mistakes an interpreter finds only when the\n"
+    "line runs: a SIGNAL to no label, LEAVE outside a loop, a duplicate label,\n"
+    "a clause that never runs, a misplaced PROCEDURE, a built-in called with\n"
+    "the wrong number of arguments.  /* talpo: disable=TALPOW004 */ silences\n"
+    "codes on its line (the next line when it stands alone; the whole file in\n"
+    "the first comment).\n"
+    "Configuration: the nearest .talpo.toml above each file (keys dialect,\n"
+    "extensions, exclude, disable, warnings-as-errors); the command line wins.\n"
+    "Exit status: 0 every file is complete (warnings alone too); 1 at least one\n"
+    "error, or a warning with --warnings-as-errors; 2 a usage error, an invalid\n"
+    "configuration file, a code --explain does not know, or a path that cannot\n"
+    "be read (the others are still checked; standard input too).\n";
 
 // The names an option takes and the value each stands for, in the order
 // the error message lists them.
@@ -101,6 +110,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
   app.footer(kFooter);
   app.set_version_flag("--version", std::string("talpo-check ") + PROJECT_VERSION);
   options.jobs = std::max(1U, std::thread::hardware_concurrency());
+  options.check.warnings = true;
 
   app.failure_message(failure_message);
   const Choices<Format> formats{{"gnu", Format::gnu},
@@ -144,6 +154,15 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
              "The REXX accepted: modern (default), the REXX current interpreters accept, or classic; ASCII case ignored")
       ->option_text("NAME");
 
+  CLI::Option* warnings_as_errors = app.add_flag(
+      "--warnings-as-errors", options.warnings_as_errors,
+      "Exit with status 1 when a file has warnings, as for errors");
+  CLI::Option* config =
+      app.add_option("--config", options.config,
+                     "Read the configuration from FILE instead of the nearest .talpo.toml")
+          ->option_text("FILE");
+  app.add_flag("--no-config", options.no_config, "Read no configuration file")->excludes(config);
+
   CLI::Option* explain_code =
       app.add_option("--explain", options.explain,
                      "Explain message CODE (TALPO3024 or 3024) and check nothing")
@@ -162,6 +181,9 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
     return kUsageOrUnreadable;
   }
   if (explain_code->count() > 0) return explain(options.explain, std::cout);
+  options.dialect_given = app.count("--dialect") > 0;
+  options.extensions_given = app.count("--ext") > 0;
+  options.warnings_as_errors_given = warnings_as_errors->count() > 0;
   for (std::string& extension : options.extensions) {
     if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
   }

@@ -22,6 +22,13 @@ struct Options {
   bool quiet = false;   // no summary, no progress line
   std::string explain;  // --explain CODE: print the explanation and check nothing
   CheckOptions check;
+  bool warnings_as_errors = false;  // a warning makes the exit status 1
+  std::string config;               // --config FILE; empty: the nearest .talpo.toml
+  bool no_config = false;           // --no-config: read none
+  // Given on the command line, so that a configuration file does not override them.
+  bool dialect_given = false;
+  bool extensions_given = false;
+  bool warnings_as_errors_given = false;
 };
 
 // Reads the command line into `options`.  Returns the exit status when the

@@ -45,16 +45,20 @@ std::string read_stdin(const RunnerSettings& settings, std::string& program) {
 
 FileReport check_one(Checker& checker, const Target& target, const RunnerSettings& settings) {
   FileReport report;
+  report.warnings_as_errors = target.warnings_as_errors;
+  const CheckOptions& options = target.check ? *target.check : settings.check;
   if (target.from_stdin) {
     report.path = settings.stdin_name;
     std::string program;
     report.unreadable = read_stdin(settings, program);
     if (!report.unreadable.empty()) return report;
-    report.result = checker.check_memory(settings.stdin_name, program, settings.check);
+    report.result = checker.check_memory(settings.stdin_name, program, options);
   } else {
     report.path = target.path;
-    report.result = checker.check_file(target.path.c_str(), settings.check);
+    report.result = checker.check_file(target.path.c_str(), options);
   }
+  const std::span<const CheckWarning> warnings = checker.warnings();
+  report.warnings.assign(warnings.begin(), warnings.end());
   if (report.result.outcome == Outcome::unreadable) report.unreadable = read_failure(report.path);
   return report;
 }

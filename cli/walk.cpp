@@ -51,7 +51,7 @@ class Walker {
   // A path from the command line.
   void named(const std::string& path) {
     if (path == "-") {
-      result_.targets.push_back({path, true});
+      result_.targets.push_back({path, true, std::nullopt, false});
       return;
     }
     struct stat status;
@@ -147,7 +147,7 @@ class Walker {
     if (!seen_.insert(id).second) return;
     if (output_ && id == output_->identity && result_.output_input.empty())
       result_.output_input = path;
-    result_.targets.push_back({std::move(path), false});
+    result_.targets.push_back({std::move(path), false, std::nullopt, false});
   }
 
   const std::vector<std::string>& extensions_;

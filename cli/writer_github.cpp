@@ -1,4 +1,5 @@
-// GitHub Actions workflow commands: "::error file=...,line=...,col=...::text",
+// GitHub Actions workflow commands: "::error file=...,line=...,col=...::text"
+// ("::warning" for a warning),
 // which the runner turns into annotations on the lines named, and a
 // "::notice" where a block left open begins.
 #include "cli/writer.h"
@@ -40,26 +41,28 @@ class GithubWriter final : public Writer {
   explicit GithubWriter(std::ostream& out) : out_(out) {}
 
   void file(const FileReport& report) override {
-    if (!has_finding(report)) return;
-    const CheckResult& result = report.result;
-    out_ << "::error file=" << escaped(report.path, true);
-    if (result.position.line > 0) {
-      out_ << ",line=" << result.position.line << ",col=" << result.position.column;
-      if (result.position.end_column > result.position.column)
-        out_ << ",endColumn=" << result.position.end_column;
-    }
-    out_ << ",title=" << rule_code_text(result.rule)
-         << "::" << escaped(result.message + found_suffix(result), false) << '\n';
-    // Where the block left open begins, as gnu's note.
-    if (result.opening.line > 0) {
-      out_ << "::notice file=" << escaped(report.path, true) << ",line=" << result.opening.line
-           << ",col=" << result.opening.column << "::the block left open begins here\n";
-    }
+    for (const ShownFinding& finding : findings_of(report)) print(report.path, finding);
   }
 
   void finish(const std::vector<ReadError>&) override { out_.flush(); }
 
  private:
+  void print(const std::string& path, const ShownFinding& finding) {
+    out_ << "::" << severity_name(finding.severity) << " file=" << escaped(path, true);
+    if (finding.position.line > 0) {
+      out_ << ",line=" << finding.position.line << ",col=" << finding.position.column;
+      if (finding.position.end_column > finding.position.column)
+        out_ << ",endColumn=" << finding.position.end_column;
+    }
+    out_ << ",title=" << rule_code_text(finding.rule)
+         << "::" << escaped(finding.message + finding.found_suffix, false) << '\n';
+    // Where the block left open begins, as gnu's note.
+    if (finding.opening.line > 0) {
+      out_ << "::notice file=" << escaped(path, true) << ",line=" << finding.opening.line
+           << ",col=" << finding.opening.column << "::the block left open begins here\n";
+    }
+  }
+
   std::ostream& out_;
 };
 

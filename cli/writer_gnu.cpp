@@ -1,6 +1,6 @@
 // The gnu format, as compilers print diagnostics and editors' quickfix lists
-// read them: "path:line:column: error: text [TALPO3024] (found 'say')", one
-// line a finding.
+// read them: "path:line:column: error: text [TALPO3024] (found 'say')" or
+// "path:line:column: warning: text [TALPOW001]", one line a finding.
 #include "cli/writer.h"
 
 namespace talpo::cli {
@@ -12,22 +12,24 @@ class GnuWriter final : public Writer {
   explicit GnuWriter(std::ostream& out) : out_(out) {}
 
   void file(const FileReport& report) override {
-    if (!has_finding(report)) return;
-    const CheckResult& result = report.result;
-    out_ << report.path << ':';
-    if (result.position.line > 0)
-      out_ << result.position.line << ':' << result.position.column << ':';
-    out_ << " error: " << result.message << " [" << rule_code_text(result.rule) << "]"
-         << found_suffix(result) << '\n';
-    if (result.opening.line > 0) {
-      out_ << report.path << ':' << result.opening.line << ':' << result.opening.column
-           << ": note: the block left open begins here\n";
-    }
+    for (const ShownFinding& finding : findings_of(report)) print(report.path, finding);
   }
 
   void finish(const std::vector<ReadError>&) override { out_.flush(); }
 
  private:
+  void print(const std::string& path, const ShownFinding& finding) {
+    out_ << path << ':';
+    if (finding.position.line > 0)
+      out_ << finding.position.line << ':' << finding.position.column << ':';
+    out_ << ' ' << severity_name(finding.severity) << ": " << finding.message << " ["
+         << rule_code_text(finding.rule) << "]" << finding.found_suffix << '\n';
+    if (finding.opening.line > 0) {
+      out_ << path << ':' << finding.opening.line << ':' << finding.opening.column
+           << ": note: the block left open begins here\n";
+    }
+  }
+
   std::ostream& out_;
 };
 

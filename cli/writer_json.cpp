@@ -12,18 +12,19 @@ namespace {
 
 using nlohmann::ordered_json;
 
-ordered_json finding(const CheckResult& result) {
+ordered_json finding(const ShownFinding& shown) {
   ordered_json item;
-  item["code"] = result.message_number;
-  item["rule"] = rule_code_text(result.rule);
-  item["outcome"] = outcome_name(result.outcome);
-  item["message"] = result.message;
-  item["line"] = result.position.line;
-  item["column"] = result.position.column;
-  item["end_column"] = result.position.end_column;
-  item["found"] = shown_found(result.found);  // as the other formats show it
-  if (result.opening.line > 0) {
-    item["opening"] = {{"line", result.opening.line}, {"column", result.opening.column}};
+  item["code"] = shown.number;
+  item["rule"] = rule_code_text(shown.rule);
+  item["severity"] = severity_name(shown.severity);
+  item["outcome"] = shown.outcome;
+  item["message"] = shown.message;
+  item["line"] = shown.position.line;
+  item["column"] = shown.position.column;
+  item["end_column"] = shown.position.end_column;
+  item["found"] = shown.found;  // as the other formats show it
+  if (shown.opening.line > 0) {
+    item["opening"] = {{"line", shown.opening.line}, {"column", shown.opening.column}};
   }
   return item;
 }
@@ -35,10 +36,8 @@ class JsonWriter final : public Writer {
   void file(const FileReport& report) override {
     if (!report.unreadable.empty()) return;
     ordered_json findings = ordered_json::array();
-    if (has_finding(report)) {
-      findings.push_back(finding(report.result));
-      ++with_findings_;
-    }
+    for (const ShownFinding& shown : findings_of(report)) findings.push_back(finding(shown));
+    if (has_finding(report)) ++with_findings_;
     files_.push_back({{"path", report.path}, {"findings", std::move(findings)}});
   }
 

@@ -1,6 +1,6 @@
 // SARIF 2.1.0, for code-scanning services: one run, one rule for each
 // message number reported (its explanation as help, the messages page as
-// helpUri), one result a finding.  Artifact locations are
+// helpUri), one result a finding, at level error or warning.  Artifact locations are
 // URI references with every byte outside the unreserved set percent-encoded,
 // so any path survives; other text replaces bytes that are not UTF-8.
 #include <map>
@@ -29,38 +29,7 @@ class SarifWriter final : public Writer {
   explicit SarifWriter(std::ostream& out) : out_(out), docs_(messages_page_uri()) {}
 
   void file(const FileReport& report) override {
-    if (!has_finding(report)) return;
-    const CheckResult& result = report.result;
-    const std::string code = rule_code_text(result.rule);
-    auto [rule, added] = rule_index_.try_emplace(result.message_number, rules_.size());
-    if (added) {
-      ordered_json rule_entry = {{"id", code}};
-      if (const Explanation* explanation = find_explanation(result.rule)) {
-        rule_entry["shortDescription"] = {{"text", explanation->title}};
-        rule_entry["help"] = {{"text", render_text(*explanation)},
-                              {"markdown", render_markdown(*explanation)}};
-        rule_entry["helpUri"] = docs_ + "#" + explanation->anchor;
-      } else {
-        rule_entry["shortDescription"] = {{"text", result.message}};
-      }
-      rule_entry["defaultConfiguration"] = {{"level", "error"}};
-      rules_.push_back(std::move(rule_entry));
-    }
-    ordered_json item = {
-        {"ruleId", code},
-        {"ruleIndex", rule->second},
-        {"level", "error"},
-        {"message", {{"text", result.message + found_suffix(result)}}},
-        {"locations",
-         ordered_json::array({location(report.path, result.position.line, result.position.column,
-                                       result.position.end_column)})}};
-    if (result.opening.line > 0) {
-      ordered_json related = location(report.path, result.opening.line, result.opening.column, 0);
-      related["id"] = 1;
-      related["message"] = {{"text", "the block left open begins here"}};
-      item["relatedLocations"] = ordered_json::array({std::move(related)});
-    }
-    results_.push_back(std::move(item));
+    for (const ShownFinding& finding : findings_of(report)) add(report.path, finding);
   }
 
   void finish(const std::vector<ReadError>& errors) override {
@@ -86,9 +55,42 @@ class SarifWriter final : public Writer {
   }
 
  private:
+  void add(const std::string& path, const ShownFinding& result) {
+    const std::string code = rule_code_text(result.rule);
+    auto [rule, added] = rule_index_.try_emplace(code, rules_.size());
+    if (added) {
+      ordered_json rule_entry = {{"id", code}};
+      if (const Explanation* explanation = find_explanation(result.rule)) {
+        rule_entry["shortDescription"] = {{"text", explanation->title}};
+        rule_entry["help"] = {{"text", render_text(*explanation)},
+                              {"markdown", render_markdown(*explanation)}};
+        rule_entry["helpUri"] = docs_ + "#" + explanation->anchor;
+      } else {
+        rule_entry["shortDescription"] = {{"text", result.message}};
+      }
+      rule_entry["defaultConfiguration"] = {{"level", severity_name(result.severity)}};
+      rules_.push_back(std::move(rule_entry));
+    }
+    ordered_json item = {
+        {"ruleId", code},
+        {"ruleIndex", rule->second},
+        {"level", severity_name(result.severity)},
+        {"message", {{"text", result.message + result.found_suffix}}},
+        {"locations",
+         ordered_json::array({location(path, result.position.line, result.position.column,
+                                       result.position.end_column)})}};
+    if (result.opening.line > 0) {
+      ordered_json related = location(path, result.opening.line, result.opening.column, 0);
+      related["id"] = 1;
+      related["message"] = {{"text", "the block left open begins here"}};
+      item["relatedLocations"] = ordered_json::array({std::move(related)});
+    }
+    results_.push_back(std::move(item));
+  }
+
   std::ostream& out_;
   std::string docs_;                       // the messages page the rules link to
-  std::map<int, std::size_t> rule_index_;  // message number -> index in rules_
+  std::map<std::string, std::size_t> rule_index_;  // rule code -> index in rules_
   ordered_json rules_ = ordered_json::array();
   ordered_json results_ = ordered_json::array();
 };

@@ -87,8 +87,28 @@ const Explanation* find_explanation(RuleCode rule) {
 
 std::string rule_code_text(RuleCode code) {
   char text[16];
-  std::snprintf(text, sizeof text, "TALPO%04d", code.number);
+  if (code.catalogue == Catalogue::warning) {
+    std::snprintf(text, sizeof text, "TALPOW%03d", code.number);
+  } else {
+    std::snprintf(text, sizeof text, "TALPO%04d", code.number);
+  }
   return text;
+}
+
+std::optional<WarningCode> parse_warning_code(std::string_view text) {
+  constexpr std::string_view kPrefix = "TALPOW";
+  if (text.size() != kPrefix.size() + 3 ||
+      !std::equal(kPrefix.begin(), kPrefix.end(), text.begin(),
+                  [](char upper, char c) { return upper == (c & ~0x20); })) {
+    return std::nullopt;
+  }
+  int number = 0;
+  for (char c : text.substr(kPrefix.size())) {
+    if (c < '0' || c > '9') return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  if (number < 1 || number > kWarningCodeCount) return std::nullopt;
+  return static_cast<WarningCode>(number);
 }
 
 std::string render_text(const Explanation& explanation) {

@@ -40,6 +40,7 @@ inline bool scan_pull(Run& run) {
     report_message(run, 4);
     return false;
   }
+  if (run.early.enabled) note_pulled(run);
   return true;
 }
 
@@ -58,6 +59,7 @@ inline bool scan_deliver(Run& run) {
   syntax.places[top] = scan.scan_stack.places[0];
   if (run.statement.clause_start) run.statement.clause_place = syntax.places[top];
   syntax.codes[top] = code == TK_SEMICOLON ? TK_EOL : code;
+  if (run.early.enabled) note_delivered(run, code);
   if (code == TK_EOL) {
     // Shown by the next request, so that an error reported on this line end
     // still finds the number of the line that ended on the screen.

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,10 +29,15 @@ enum class Outcome : uint8_t {
   unreadable,      // the file could not be opened or read
 };
 
-// Which list a finding's number belongs to: the messages, or the checker's
+// Which list a finding's number belongs to: the messages, the checker's
 // own internal reports (701 to 705, and 4001 to 4005 again, meaning other
-// things).
-enum class Catalogue : uint8_t { message, internal };
+// things), or the early checks' warnings (1 to kWarningCodeCount).
+enum class Catalogue : uint8_t { message, internal, warning };
+
+// How much a finding matters: a syntax error stops the program when it is
+// run; a warning names a mistake the interpreter finds only when the line
+// runs, or a line that never runs.
+enum class Severity : uint8_t { error, warning };
 
 // A finding's rule: its number and the list the number belongs to.  The
 // explanations are looked up by it; every front-end shows it as
@@ -41,8 +48,26 @@ struct RuleCode {
   bool operator==(const RuleCode&) const = default;
 };
 
-// "TALPO3024": TALPO and the number in four digits, whichever list it is of.
+// "TALPO3024": TALPO and the number in four digits, of the messages and the
+// internal reports; "TALPOW001": TALPOW and three digits, of the warnings.
 std::string rule_code_text(RuleCode code);
+
+// The warnings of the early checks, numbered from 1; a bit each in
+// CheckOptions::disabled_warnings (bit n - 1 for TALPOWnnn).
+enum class WarningCode : uint8_t {
+  signal_target_missing = 1,  // TALPOW001: SIGNAL, SIGNAL ON, CALL ON ... NAME to no label
+  loop_word_outside_loop,     // TALPOW002: LEAVE or ITERATE outside a loop, or naming none
+  duplicate_label,            // TALPOW003: a later label of a name already used
+  unreachable_clause,         // TALPOW004: a clause after an unconditional EXIT/RETURN/SIGNAL
+  misplaced_procedure,        // TALPOW005: PROCEDURE not right after a label
+  builtin_argument_count,     // TALPOW006: a built-in called with too few or too many arguments
+  unknown_suppressed_code,    // TALPOW007: a code a suppression comment does not know
+};
+constexpr int kWarningCodeCount = 7;
+
+// The warning "TALPOW001" (the prefix in any case) names; nullopt for any
+// other text.
+std::optional<WarningCode> parse_warning_code(std::string_view text);
 
 // The URI of the page that explains every rule code (anchors follow "#"):
 // the web address the build was configured with (TALPO_DOCS_URL), else the
@@ -67,6 +92,8 @@ enum class Dialect : uint8_t { classic, modern };
 
 struct CheckOptions {
   Dialect dialect = Dialect::modern;
+  bool warnings = false;           // run the early checks (Checker::warnings)
+  uint32_t disabled_warnings = 0;  // bit n - 1 silences TALPOWnnn
 };
 
 // A place in the program: 1-based line and byte columns (a tab is one
@@ -97,6 +124,7 @@ constexpr std::size_t kFindingTextSize = 320;
 
 struct CheckResult {
   Outcome outcome = Outcome::complete;
+  Severity severity = Severity::error;  // what stopped the check is always an error
   int message_number = 0;               // 0 when complete
   RuleCode rule;                        // the number and its list; {0, message} when complete
   char message[kFindingTextSize] = {};  // the message as one line, NUL-terminated
@@ -107,6 +135,17 @@ struct CheckResult {
   bool ran_to_end = true;  // read to the end or to a syntax error; false when a lexical
                            // error, a limit or an unreadable file stopped the check
 };
+
+// A finding of the early checks.
+struct CheckWarning {
+  RuleCode rule;  // catalogue warning
+  Severity severity = Severity::warning;
+  char message[kFindingTextSize] = {};  // one line, NUL-terminated
+  SourcePosition position;              // the clause or name concerned, with its byte offsets
+};
+
+// The most warnings a check keeps; the ones after are dropped.
+constexpr std::size_t kMaxWarnings = 256;
 
 // What a Checker with a console and a speaker shows while it checks, as
 // the classic command does.
@@ -133,6 +172,12 @@ class Checker {
   // The bytes are read in place, never copied to a file.
   CheckResult check_memory(std::string_view name, std::string_view bytes,
                            const CheckOptions& options = {});
+
+  // The warnings of the latest check, in file order, when its options asked
+  // for them; valid until the next check.  A check stopped by an error has
+  // the warnings of the part it read, less those that need the whole file
+  // (a SIGNAL target, a built-in that a later label might replace).
+  std::span<const CheckWarning> warnings() const;
 
   // For a Checker with a console and a speaker: what the checks after this
   // show.

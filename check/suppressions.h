@@ -1,0 +1,17 @@
+// Suppression comments: "/* talpo: disable=CODE[,CODE...] */" silences the
+// warnings of those codes on its own line, on the next line when the
+// comment stands alone on its line, and in the whole file when it is the
+// program's first comment.
+#pragma once
+
+#include <string_view>
+
+namespace talpo {
+
+struct EarlyChecks;
+
+// Drops the warnings the comments of `source` silence, and warns of each
+// code a comment does not know.  A source without "talpo:" costs one search.
+void apply_suppressions(EarlyChecks& early, std::string_view source, bool line_comments);
+
+}  // namespace talpo
