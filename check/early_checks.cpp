@@ -197,6 +197,7 @@ void begin_clause(EarlyChecks& early, TokenCode code, const char* text, const To
   early.target_given = false;
   early.first_word[0] = '\0';
   early.clause_place = place;
+  early.subkeywords_follow = false;
   if (code == TK_LABEL) {
     early.after_label = true;
     return;
@@ -210,6 +211,9 @@ void begin_clause(EarlyChecks& early, TokenCode code, const char* text, const To
     return;
   }
   early.clause = clause_kind(folded);
+  early.subkeywords_follow = early.clause == ClauseKind::signal || is_word(folded, "NUMERIC") ||
+                             is_word(folded, "PARSE") || is_word(folded, "ADDRESS") ||
+                             is_word(folded, "TRACE");
   if (early.clause == ClauseKind::procedure && !early.after_label) {
     warn(early, WarningCode::misplaced_procedure, place,
          "%s", "PROCEDURE is not the first instruction after a label");
@@ -287,7 +291,7 @@ void check_loop_word(EarlyChecks& early) {
   }
   if (early.block_overflow > 0) return;
   if (named) {
-    warn(early, WarningCode::loop_word_outside_loop, early.clause_place,
+    warn(early, WarningCode::loop_word_outside_loop, early.first_place,
          "%s names %s, which is the control variable of no enclosing loop", word,
          early.first_word);
   } else {
@@ -355,7 +359,10 @@ void follow_calls(EarlyChecks& early, TokenCode code) {
 
 void open_call(EarlyChecks& early, const TokenPlace& place) {
   if (early.call_count > 0) early.calls[early.call_count - 1].any = true;
-  const bool named = early.taken_place.line == place.line &&
+  // "NUMERIC DIGITS(...)", "PARSE UPPER VALUE(...)": a sub-keyword before a
+  // parenthesis is no call.
+  const bool subkeyword = early.subkeywords_follow && early.word <= 2 && early.depth == 0;
+  const bool named = !subkeyword && early.taken_place.line == place.line &&
                      early.taken_place.column == place.column;
   const int16_t builtin =
       named && !early.taken_quoted ? builtin_row(early.taken_name) : static_cast<int16_t>(-1);
@@ -527,7 +534,10 @@ void note_delivered(Run& run, TokenCode code) {
       break;
     case ClauseKind::leave:
     case ClauseKind::iterate:
-      if (early.word == 1 && code == TK_SYMBOL) copy_text(early.first_word, text);
+      if (early.word == 1 && code == TK_SYMBOL) {
+        copy_text(early.first_word, text);
+        early.first_place = place;
+      }
       break;
     default:
       break;

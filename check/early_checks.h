@@ -77,6 +77,7 @@ struct EarlyChecks {
   bool transfer_ended = false;   // an unconditional transfer ended the latest clause
   const char* transfer_word = "";
   bool condition_form = false;   // SIGNAL ON / CALL ON
+  bool subkeywords_follow = false;  // NUMERIC, PARSE, ADDRESS, TRACE, SIGNAL: "WORD(" is no call
   bool name_next = false;        // NAME seen: the label follows
   bool target_given = false;
   char first_word[kTextSize] = {};  // DO's control variable, LEAVE's name, ON's condition
