@@ -292,11 +292,11 @@ void check_loop_word(EarlyChecks& early) {
   if (early.block_overflow > 0) return;
   if (named) {
     warn(early, WarningCode::loop_word_outside_loop, early.first_place,
-         "%s names %s, which is the control variable of no enclosing loop", word,
-         early.first_word);
+         "%s %s outside any loop (no enclosing loop has the control variable %s)", word,
+         early.first_word, early.first_word);
   } else {
-    warn(early, WarningCode::loop_word_outside_loop, early.clause_place, "%s outside any loop",
-         word);
+    warn(early, WarningCode::loop_word_outside_loop, early.clause_place,
+         "%s outside any loop (no DO with a repetitor or a condition encloses it)", word);
   }
 }
 
@@ -435,8 +435,8 @@ void check_calls(EarlyChecks& early) {
       std::snprintf(takes, sizeof takes, "%d to %d", arity.minimum, arity.maximum);
     }
     warn(early, WarningCode::builtin_argument_count, call.place,
-         "built-in function %s called with %d argument%s; it takes %s", name,
-         static_cast<int>(call.detail), call.detail == 1 ? "" : "s", takes);
+         "built-in function %s called with %d argument(s); it takes %s", name,
+         static_cast<int>(call.detail), takes);
   }
 }
 

@@ -14,6 +14,13 @@ namespace talpo::cli {
 int explain(std::string_view code, std::ostream& out) {
   const std::optional<int> number = parse_message_code(code);
   bool first = true;
+  if (const std::optional<WarningCode> warning = parse_warning_code(code)) {
+    if (const Explanation* explanation =
+            find_explanation(RuleCode{static_cast<int>(*warning), Catalogue::warning})) {
+      out << render_text(*explanation);
+      first = false;
+    }
+  }
   if (number) {
     // 4001 and 4003 to 4005 are in both lists: the main one first.
     for (const bool internal : {false, true}) {
@@ -28,7 +35,8 @@ int explain(std::string_view code, std::ostream& out) {
     const std::string shown(code);
     std::fprintf(stderr,
                  "talpo-check: --explain %s: no message has this code (codes are TALPO and the "
-                 "message number, such as TALPO3024 or 3024)\n",
+                 "message number, such as TALPO3024 or 3024; TALPOW and three digits for a "
+                 "warning, such as TALPOW001)\n",
                  shown.c_str());
     return kUsageOrUnreadable;
   }

@@ -43,6 +43,29 @@ std::optional<Diagnostic> to_diagnostic(const CheckResult& result, const Documen
   return diagnostic;
 }
 
+Diagnostic to_diagnostic(const CheckWarning& warning, const Document& document,
+                         std::string_view docs) {
+  Diagnostic diagnostic;
+  diagnostic.severity = warning.severity;
+  diagnostic.rule = warning.rule;
+  diagnostic.code = rule_code_text(warning.rule);
+  diagnostic.message = warning.message;
+  diagnostic.range = range_of(warning.position, document);
+  if (const Explanation* explanation = find_explanation(warning.rule)) {
+    diagnostic.href = std::string(docs) + "#" + explanation->anchor;
+  }
+  return diagnostic;
+}
+
+std::vector<Diagnostic> warning_diagnostics(const Checker& checker, const Document& document,
+                                            std::string_view docs) {
+  std::vector<Diagnostic> diagnostics;
+  for (const CheckWarning& warning : checker.warnings()) {
+    diagnostics.push_back(to_diagnostic(warning, document, docs));
+  }
+  return diagnostics;
+}
+
 std::optional<Diagnostic> diagnose(Checker& checker, const CheckOptions& options,
                                    std::string_view name, const Document& document,
                                    std::string_view docs) {

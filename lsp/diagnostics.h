@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lsp/documents.h"
 #include "talpo/check.h"
@@ -13,9 +14,10 @@
 namespace talpo::lsp {
 
 struct Diagnostic {
+  Severity severity = Severity::error;
   Range range;
   RuleCode rule;     // the message number and its list
-  std::string code;  // "TALPO" and four digits
+  std::string code;  // "TALPO" and four digits, or "TALPOW" and three
   std::string message;
   std::string href;              // the message's entry in the documentation; empty when none
   std::optional<Range> opening;  // the keyword of a block left open
@@ -25,6 +27,14 @@ struct Diagnostic {
 // Nothing when the check is complete.
 std::optional<Diagnostic> to_diagnostic(const CheckResult& result, const Document& document,
                                         std::string_view docs);
+
+// A warning of the early checks as a diagnostic.
+Diagnostic to_diagnostic(const CheckWarning& warning, const Document& document,
+                         std::string_view docs);
+
+// The warnings of the checker's latest check, in file order.
+std::vector<Diagnostic> warning_diagnostics(const Checker& checker, const Document& document,
+                                            std::string_view docs);
 
 // Checks the document and converts the finding.
 std::optional<Diagnostic> diagnose(Checker& checker, const CheckOptions& options,

@@ -14,6 +14,7 @@ namespace {
 constexpr int kSyncIncremental = 2;
 constexpr int kSymbolFunction = 12;
 constexpr int kSeverityError = 1;
+constexpr int kSeverityWarning = 2;
 constexpr int kMessageWarning = 2;
 
 Json to_json(Position position) {
@@ -55,6 +56,7 @@ Server::Server(MessageWriter& writer, ServerInfo info)
     : writer_(writer),
       info_(std::move(info)),
       dispatcher_([this](const Json& message) { writer_.write(serialize(message)); }) {
+  options_.warnings = true;
   register_methods();
 }
 
@@ -177,25 +179,44 @@ void Server::register_methods() {
   });
 }
 
+namespace {
+
+// One finding, error or warning, as the protocol's Diagnostic.
+Json diagnostic_json(const Diagnostic& finding, const std::string& uri) {
+  Json diagnostic = {
+      {"range", to_json(finding.range)},
+      {"severity", finding.severity == Severity::warning ? kSeverityWarning : kSeverityError},
+      {"source", "talpo"},
+      {"code", finding.code},
+      {"message", finding.message}};
+  if (!finding.href.empty()) diagnostic["codeDescription"] = {{"href", finding.href}};
+  if (finding.opening) {
+    diagnostic["relatedInformation"] =
+        Json::array({{{"location", {{"uri", uri}, {"range", to_json(*finding.opening)}}},
+                      {"message", "the block left open begins here"}}});
+  }
+  return diagnostic;
+}
+
+bool before(const Diagnostic& a, const Diagnostic& b) {
+  const Position& x = a.range.start;
+  const Position& y = b.range.start;
+  return x.line < y.line || (x.line == y.line && x.character < y.character);
+}
+
+}  // namespace
+
 void Server::publish(const std::string& uri) {
   const Document* document = documents_.find(uri);
   if (document == nullptr) return;
   std::optional<Diagnostic> finding = diagnose(checker_, options_, uri, *document, info_.docs_uri);
-  Json diagnostics = Json::array();
+  // The error and the warnings in file order.
+  std::vector<Diagnostic> all = warning_diagnostics(checker_, *document, info_.docs_uri);
   if (finding) {
-    Json diagnostic = {{"range", to_json(finding->range)},
-                       {"severity", kSeverityError},
-                       {"source", "talpo"},
-                       {"code", finding->code},
-                       {"message", finding->message}};
-    if (!finding->href.empty()) diagnostic["codeDescription"] = {{"href", finding->href}};
-    if (finding->opening) {
-      diagnostic["relatedInformation"] =
-          Json::array({{{"location", {{"uri", uri}, {"range", to_json(*finding->opening)}}},
-                        {"message", "the block left open begins here"}}});
-    }
-    diagnostics.push_back(std::move(diagnostic));
+    all.insert(std::upper_bound(all.begin(), all.end(), *finding, before), *finding);
   }
+  Json diagnostics = Json::array();
+  for (const Diagnostic& one : all) diagnostics.push_back(diagnostic_json(one, uri));
   findings_.insert_or_assign(uri, std::move(finding));
   dispatcher_.notify("textDocument/publishDiagnostics",
                      {{"uri", uri}, {"diagnostics", std::move(diagnostics)}});

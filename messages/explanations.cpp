@@ -14,7 +14,10 @@ const Explanation kExplanations[] = {
 
 // "TALPO3024 — THEN expected"
 std::string heading(const Explanation& explanation) {
-  return rule_code_text({explanation.number}) + " \xE2\x80\x94 " + explanation.title;
+  const Catalogue list = explanation.warning    ? Catalogue::warning
+                         : explanation.internal ? Catalogue::internal
+                                                : Catalogue::message;
+  return rule_code_text({explanation.number, list}) + " \xE2\x80\x94 " + explanation.title;
 }
 
 // A line of Markdown prose for the terminal: bold marks dropped, words
@@ -60,7 +63,8 @@ std::span<const Explanation> explanations() {
 
 const Explanation* find_explanation(int number, bool internal) {
   for (const Explanation& explanation : kExplanations) {
-    if (explanation.number == number && explanation.internal == internal) return &explanation;
+    if (explanation.number == number && explanation.internal == internal && !explanation.warning)
+      return &explanation;
   }
   return nullptr;
 }
@@ -82,6 +86,12 @@ std::optional<int> parse_message_code(std::string_view code) {
 }
 
 const Explanation* find_explanation(RuleCode rule) {
+  if (rule.catalogue == Catalogue::warning) {
+    for (const Explanation& explanation : kExplanations) {
+      if (explanation.warning && explanation.number == rule.number) return &explanation;
+    }
+    return nullptr;
+  }
   return find_explanation(rule.number, rule.catalogue == Catalogue::internal);
 }
 

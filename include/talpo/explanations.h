@@ -26,12 +26,14 @@ struct Explanation {
   int line;              // where the wrong program is reported; 0 for command-line examples
   int column;
   bool modern;  // the examples are checked in the modern dialect, the only one with the message
+  bool warning;  // a warning of the early checks (TALPOWnnn); its wrong example warns there
 };
 
 // Every explanation, in the order of docs/messages.md.
 std::span<const Explanation> explanations();
 
-// The explanation of this number in the given list, or nullptr.
+// The explanation of this number in the messages or the internal list, or
+// nullptr.
 const Explanation* find_explanation(int number, bool internal = false);
 
 // The explanation of a finding's rule, or nullptr.

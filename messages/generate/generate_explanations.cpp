@@ -31,6 +31,7 @@ struct Entry {
   int line = 0;
   int column = 0;
   bool modern = false;  // the examples are checked in the modern dialect
+  bool warning = false;  // a warning of the early checks: "### TALPOWnnn"
   bool no_example = false;
   int heading_line = 0;
 };
@@ -42,6 +43,7 @@ struct Fault : std::runtime_error {
 };
 
 const std::string kHeading = "### TALPO";
+const std::string kWarningHeading = "### TALPOW";
 const std::string kDash = " \xE2\x80\x94 ";  // " — " between the code and the title
 
 // The anchor a Markdown renderer gives the heading: lower case, letters,
@@ -104,7 +106,9 @@ void finish(Entry& entry, std::set<std::pair<int, bool>>& seen) {
   if (has_example && !entry.command_line && entry.line == 0) {
     throw Fault(at, "a REXX example needs its \"Reported at: LINE:COLUMN\" line");
   }
-  if (!seen.insert({entry.number, entry.internal}).second) {
+  // The warnings are a list of their own, numbered from 1.
+  const int key = entry.warning ? -entry.number : entry.number;
+  if (!seen.insert({key, entry.internal}).second) {
     throw Fault(at, "a second entry for this number in the same list");
   }
 }
@@ -122,13 +126,16 @@ std::vector<Entry> parse(std::istream& in) {
       if (!entries.empty()) finish(entries.back(), seen);
       Entry entry;
       entry.heading_line = number;
-      const std::string code = line.substr(kHeading.size(), 4);
-      if (code.size() != 4 || code.find_first_not_of("0123456789") != std::string::npos ||
-          line.compare(kHeading.size() + 4, kDash.size(), kDash) != 0) {
-        throw Fault(number, "heading is not \"### TALPOnnnn — title\"");
+      entry.warning = line.rfind(kWarningHeading, 0) == 0;
+      const std::size_t prefix = entry.warning ? kWarningHeading.size() : kHeading.size();
+      const std::size_t digits = entry.warning ? 3 : 4;
+      const std::string code = line.substr(prefix, digits);
+      if (code.size() != digits || code.find_first_not_of("0123456789") != std::string::npos ||
+          line.compare(prefix + digits, kDash.size(), kDash) != 0) {
+        throw Fault(number, "heading is not \"### TALPOnnnn — title\" or \"### TALPOWnnn — title\"");
       }
       entry.number = std::stoi(code);
-      entry.title = line.substr(kHeading.size() + 4 + kDash.size());
+      entry.title = line.substr(prefix + digits + kDash.size());
       if (entry.title.empty()) throw Fault(number, "heading without a title");
       entry.anchor = anchor_of(line.substr(4));
       entries.push_back(std::move(entry));
@@ -206,7 +213,7 @@ void write(std::ostream& out, const std::vector<Entry>& entries) {
   out << "// Generated from docs/messages.md by messages/generate/generate_explanations.cpp.\n"
          "// Do not edit: change docs/messages.md.\n"
          "// number, internal, title, anchor, text, markdown, wrong, right, command_line, "
-         "line, column, modern\n";
+         "line, column, modern, warning\n";
   for (const Entry& e : entries) {
     out << "{" << e.number << ", " << (e.internal ? "true" : "false") << ",\n    "
         << literal(e.title) << ",\n    " << literal(e.anchor) << ",\n    " << literal(e.text)
@@ -214,7 +221,7 @@ void write(std::ostream& out, const std::vector<Entry>& entries) {
         << (e.wrong.empty() ? "nullptr" : literal(e.wrong)) << ",\n    "
         << (e.right.empty() ? "nullptr" : literal(e.right)) << ",\n    "
         << (e.command_line ? "true" : "false") << ", " << e.line << ", " << e.column << ", "
-        << (e.modern ? "true" : "false") << "},\n";
+        << (e.modern ? "true" : "false") << ", " << (e.warning ? "true" : "false") << "},\n";
   }
 }
 

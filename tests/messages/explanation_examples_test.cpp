@@ -88,13 +88,15 @@ bool matches(std::string_view pattern, std::string_view text) {
 }
 
 std::string case_name(const ::testing::TestParamInfo<const Explanation*>& info) {
-  return rule_code_text({info.param->number}) + (info.param->internal ? "_internal" : "");
+  const Catalogue list = info.param->warning ? Catalogue::warning : Catalogue::message;
+  return rule_code_text({info.param->number, list}) + (info.param->internal ? "_internal" : "");
 }
 
-std::vector<const Explanation*> with_examples(bool command_line) {
+std::vector<const Explanation*> with_examples(bool command_line, bool warning = false) {
   std::vector<const Explanation*> found;
   for (const Explanation& explanation : explanations()) {
-    if (explanation.wrong != nullptr && explanation.command_line == command_line) {
+    if (explanation.wrong != nullptr && explanation.command_line == command_line &&
+        explanation.warning == warning) {
       found.push_back(&explanation);
     }
   }
@@ -118,6 +120,40 @@ TEST_P(ProgramExample, WrongGivesTheMessageThereAndRightIsClean) {
 
 INSTANTIATE_TEST_SUITE_P(Explanations, ProgramExample, ::testing::ValuesIn(with_examples(false)),
                          case_name);
+
+// A warning's wrong example checks clean of errors and gives that warning,
+// with that text, at the stated place; its right form gives no warning.
+class WarningExample : public ::testing::TestWithParam<const Explanation*> {};
+
+TEST_P(WarningExample, WrongWarnsThereAndRightIsClean) {
+  const Explanation& explanation = *GetParam();
+  const CheckOptions options{.dialect = explanation.modern ? Dialect::modern : Dialect::classic,
+                             .warnings = true};
+  Checker checker;
+  const talpo::CheckResult wrong =
+      checker.check_memory("example.rexx", explanation.wrong, options);
+  EXPECT_EQ(wrong.outcome, Outcome::complete) << wrong.message;
+  bool found = false;
+  for (const CheckWarning& warning : checker.warnings()) {
+    SCOPED_TRACE(warning.message);
+    if (warning.rule.number != explanation.number) continue;
+    found = true;
+    EXPECT_EQ(warning.rule.catalogue, Catalogue::warning);
+    EXPECT_EQ(warning.severity, Severity::warning);
+    EXPECT_TRUE(matches(one_line(explanation.text), warning.message));
+    EXPECT_EQ(warning.position.line, explanation.line);
+    EXPECT_EQ(warning.position.column, explanation.column);
+  }
+  EXPECT_TRUE(found) << "no warning " << explanation.number;
+
+  const talpo::CheckResult right =
+      checker.check_memory("example.rexx", explanation.right, options);
+  EXPECT_EQ(right.outcome, Outcome::complete) << right.message;
+  for (const CheckWarning& warning : checker.warnings()) ADD_FAILURE() << warning.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Explanations, WarningExample,
+                         ::testing::ValuesIn(with_examples(false, true)), case_name);
 
 // The words of a "talpo ..." example; file names are placed in `folder`,
 // where prog.rexx is a clean program.

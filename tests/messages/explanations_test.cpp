@@ -53,8 +53,14 @@ TEST(Explanations, EveryInternalReportHasOneQuotingItsText) {
 
 TEST(Explanations, EachExplainsACatalogueEntryOnce) {
   std::map<std::pair<int, bool>, int> count;
+  std::map<int, int> warnings;  // their own list: each code once
   for (const Explanation& explanation : explanations()) {
     SCOPED_TRACE(rule_code_text({explanation.number}));
+    if (explanation.warning) {
+      EXPECT_TRUE(parse_warning_code(rule_code_text({explanation.number, Catalogue::warning})));
+      ++warnings[explanation.number];
+      continue;
+    }
     ++count[{explanation.number, explanation.internal}];
     if (outside_catalogues(explanation)) continue;
     if (explanation.internal) {
@@ -68,6 +74,8 @@ TEST(Explanations, EachExplainsACatalogueEntryOnce) {
   }
   for (const auto& [key, n] : count)
     EXPECT_EQ(n, 1) << key.first << (key.second ? " internal" : "");
+  EXPECT_EQ(warnings.size(), static_cast<std::size_t>(kWarningCodeCount));
+  for (const auto& [number, n] : warnings) EXPECT_EQ(n, 1) << "TALPOW" << number;
 }
 
 TEST(Explanations, UnknownOptionTextIsTheOnePrinted) {
