@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "check/check_run.h"
+#include "check/early_checks.h"
 #include "check/reports.h"
 #include "check/run.h"
 #include "lexer/source_offsets.h"
@@ -163,7 +164,7 @@ void locate_bytes(const Run& run, std::string_view source, CheckResult& result) 
 void locate_warnings(Run& run, std::string_view source) {
   SourceCursor cursor;
   cursor.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
-  EarlyChecks& early = run.early;
+  EarlyRecord& early = run.early;
   for (std::size_t i = 0; i < early.warning_count; ++i) {
     SourcePosition& where = early.warnings[i].position;
     if (where.line <= 0) continue;
@@ -236,7 +237,7 @@ void set_early_checks(Run& run, const CheckOptions& options) {
 }
 
 std::span<const CheckWarning> Checker::warnings() const {
-  const EarlyChecks& early = run_->early;
+  const EarlyRecord& early = run_->early;
   return {early.warnings, early.enabled ? early.warning_count : 0};
 }
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "check/early_checks.h"
+#include "scanner/early_record.h"
 
 namespace talpo {
 
@@ -51,7 +51,7 @@ bool rest_blank(std::string_view source, std::size_t from) {
 
 // The codes after "disable=" in one comment: the known ones silence, the
 // others are warned of at their place.
-void read_comment(EarlyChecks& early, std::string_view source, const Comment& comment,
+void read_comment(EarlyRecord& early, std::string_view source, const Comment& comment,
                   Suppressions& found) {
   const std::string_view body = source.substr(comment.begin + 2, comment.end - comment.begin - 2);
   const std::size_t marker = body.find(kMarker);
@@ -97,7 +97,7 @@ void read_comment(EarlyChecks& early, std::string_view source, const Comment& co
 
 // Walks the source as the lexeme scanner cuts it, as far as comments and
 // strings go, and hands each comment holding the marker to read_comment.
-void find_comments(EarlyChecks& early, std::string_view source, bool line_comments,
+void find_comments(EarlyRecord& early, std::string_view source, bool line_comments,
                    Suppressions& found) {
   int64_t line = 1;
   int64_t column = 1;
@@ -181,7 +181,7 @@ uint32_t silenced_at(const Suppressions& found, int64_t line) {
 
 }  // namespace
 
-void apply_suppressions(EarlyChecks& early, std::string_view source, bool line_comments) {
+void apply_suppressions(EarlyRecord& early, std::string_view source, bool line_comments) {
   if (source.empty() || source.find(kMarker) == std::string_view::npos) return;
   Suppressions found;
   find_comments(early, source, line_comments, found);

@@ -8,10 +8,10 @@
 
 namespace talpo {
 
-struct EarlyChecks;
+struct EarlyRecord;
 
 // Drops the warnings the comments of `source` silence, and warns of each
 // code a comment does not know.  A source without "talpo:" costs one search.
-void apply_suppressions(EarlyChecks& early, std::string_view source, bool line_comments);
+void apply_suppressions(EarlyRecord& early, std::string_view source, bool line_comments);
 
 }  // namespace talpo

@@ -1,0 +1,499 @@
+// The record of the early checks, kept token by token as the scan layer
+// delivers them (one pass, the check's own reading of the program): the
+// labels, the SIGNAL and CALL ON targets, the open blocks, the clause after
+// a transfer, the built-in calls; and the warnings that need no more than
+// the clauses read so far.
+#include "scanner/early_record.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "core/text_folding.h"
+#include "grammar/builtin_arities.h"
+#include "scanner/scan_run.h"
+
+namespace talpo {
+
+namespace {
+
+uint32_t bit_of(WarningCode code) {
+  return uint32_t{1} << (static_cast<int>(code) - 1);
+}
+
+char upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Copies `text` into the pool as written, its hash taken of the folded
+// name; a name of length 0 when the pool is full.
+PooledName pool_name(EarlyRecord& early, const char* text) {
+  PooledName name;
+  const std::size_t length = std::strlen(text);
+  if (early.pool_used + length > sizeof early.pool) {
+    early.incomplete = true;
+    return name;
+  }
+  name.offset = early.pool_used;
+  name.length = static_cast<uint16_t>(length);
+  uint32_t hash = 2166136261U;
+  for (std::size_t i = 0; i < length; ++i) {
+    early.pool[early.pool_used++] = text[i];
+    hash = (hash ^ static_cast<unsigned char>(upper(text[i]))) * 16777619U;
+  }
+  name.hash = hash;
+  return name;
+}
+
+std::string_view text_of(const EarlyRecord& early, const PooledName& name) {
+  return {early.pool + name.offset, name.length};
+}
+
+
+// Names compare without ASCII case.
+bool same(const EarlyRecord& early, const PooledName& a, const PooledName& b) {
+  if (a.hash != b.hash || a.length != b.length) return false;
+  const std::string_view x = text_of(early, a);
+  const std::string_view y = text_of(early, b);
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (upper(x[i]) != upper(y[i])) return false;
+  }
+  return true;
+}
+
+SourcePosition position_of(const TokenPlace& place) {
+  return {place.line, place.column, place.end_column};
+}
+
+
+// Adds a warning unless the options silence its code or the list is full.
+template <typename... Args>
+void warn(EarlyRecord& early, WarningCode code, const TokenPlace& place, const char* format,
+          Args... args) {
+  if ((early.disabled & bit_of(code)) != 0 || early.warning_count >= kMaxWarnings) return;
+  CheckWarning& warning = early.warnings[early.warning_count++];
+  warning.rule = {static_cast<int>(code), Catalogue::warning};
+  warning.severity = Severity::warning;
+  warning.position = position_of(place);
+  // A long name is cut with the message: the return value tells, and is
+  // only checked for a failure.
+  const int written = std::snprintf(warning.message, sizeof warning.message, format, args...);
+  if (written < 0) warning.message[0] = '\0';
+}
+
+
+}  // namespace
+
+// A pooled name as a NUL-terminated text, for the messages.
+const char* name_text(const EarlyRecord& early, const PooledName& name, char (&text)[kTextSize]) {
+  const std::string_view pooled = text_of(early, name);
+  const std::size_t length = std::min(pooled.size(), std::size_t{kMaxTextLength});
+  std::memcpy(text, pooled.data(), length);
+  text[length] = '\0';
+  return text;
+}
+
+const RecordedName* find_label(const EarlyRecord& early, const PooledName& name) {
+  for (int i = 0; i < early.label_count; ++i) {
+    if (same(early, early.labels[i].name, name)) return &early.labels[i];
+  }
+  return nullptr;
+}
+
+// The row of builtin_arities for the name, or -1.
+int16_t builtin_row(const char* text) {
+  char folded[kTextSize];
+  const int length = fold_copy(folded, text, LetterCase::upper);
+  const std::string_view name(folded, static_cast<std::size_t>(length));
+  const auto* end = std::end(builtin_arities);
+  const auto* row = std::lower_bound(std::begin(builtin_arities), end, name,
+                                     [](const BuiltinArity& a, std::string_view n) { return a.name < n; });
+  return row != end && row->name == name ? static_cast<int16_t>(row - std::begin(builtin_arities))
+                                         : -1;
+}
+
+
+void add_warning(EarlyRecord& early, WarningCode code, const TokenPlace& place, const char* text) {
+  warn(early, code, place, "%s", text);
+}
+
+
+namespace {
+
+void record(EarlyRecord& early, RecordedName* table, int& count, int limit, const char* text,
+            const TokenPlace& place, int16_t detail) {
+  if (count >= limit) {
+    early.incomplete = true;
+    return;
+  }
+  const PooledName name = pool_name(early, text);
+  if (name.length == 0) return;
+  table[count++] = {name, place, detail};
+}
+
+bool is_word(const char* folded, const char* word) {
+  return std::strcmp(folded, word) == 0;
+}
+
+ClauseKind clause_kind(const char* folded) {
+  static constexpr struct {
+    const char* word;
+    ClauseKind kind;
+  } kKinds[] = {
+      {"SIGNAL", ClauseKind::signal},   {"CALL", ClauseKind::call},
+      {"DO", ClauseKind::do_},          {"SELECT", ClauseKind::select},
+      {"END", ClauseKind::end},         {"LEAVE", ClauseKind::leave},
+      {"ITERATE", ClauseKind::iterate}, {"EXIT", ClauseKind::exit_or_return},
+      {"RETURN", ClauseKind::exit_or_return}, {"PROCEDURE", ClauseKind::procedure},
+  };
+  for (const auto& entry : kKinds) {
+    if (is_word(folded, entry.word)) return entry.kind;
+  }
+  return ClauseKind::other;
+}
+
+void push_block(EarlyRecord& early, BlockKind kind) {
+  if (early.block_count >= kMaxOpenBlocks) {
+    ++early.block_overflow;
+    return;
+  }
+  early.blocks[early.block_count++] = {kind, {}};
+}
+
+void pop_block(EarlyRecord& early) {
+  if (early.block_overflow > 0) {
+    --early.block_overflow;
+  } else if (early.block_count > 0) {
+    --early.block_count;
+  }
+}
+
+// The argument count of a call whose parentheses or clause have closed,
+// against the built-in's row.
+void check_arity(EarlyRecord& early, int16_t builtin, int count, const TokenPlace& place) {
+  if (builtin < 0) return;
+  const BuiltinArity& row = builtin_arities[builtin];
+  if (count >= row.minimum && count <= row.maximum) return;
+  if (early.bad_call_count >= kMaxRecordedCalls) return;
+  record(early, early.bad_calls, early.bad_call_count, kMaxRecordedCalls,
+         row.name.data(), place, static_cast<int16_t>(count));  // the names are literals
+}
+
+// A clause begins with the delivered token on top of the syntax stack.
+void begin_clause(EarlyRecord& early, TokenCode code, const char* text, const TokenPlace& place) {
+  char folded[kTextSize] = {};
+  if (code == TK_SYMBOL || code == SK_THEN) fold_copy(folded, text, LetterCase::upper);
+  const bool closes = code == TK_LABEL || is_word(folded, "END") || is_word(folded, "ELSE") ||
+                      is_word(folded, "WHEN") || is_word(folded, "OTHERWISE") ||
+                      is_word(folded, "THEN");
+  if (early.transfer_ended && !closes) {
+    warn(early, WarningCode::unreachable_clause, place,
+         "this clause can never run: it follows an unconditional %s", early.transfer_word);
+  }
+  early.transfer_ended = false;
+  early.clause_is_branch = early.branch_next;
+  early.branch_next = false;
+  early.clause = ClauseKind::other;
+  early.word = 0;
+  early.depth = 0;
+  early.call_count = 0;
+  early.condition_form = false;
+  early.name_next = false;
+  early.target_given = false;
+  early.first_word[0] = '\0';
+  early.clause_place = place;
+  early.subkeywords_follow = false;
+  if (code == TK_LABEL) {
+    early.after_label = true;
+    return;
+  }
+  if (is_word(folded, "ELSE") || is_word(folded, "THEN")) {
+    early.branch_next = true;
+    return;
+  }
+  if (code != TK_SYMBOL) {
+    early.after_label = false;
+    return;
+  }
+  early.clause = clause_kind(folded);
+  early.subkeywords_follow = early.clause == ClauseKind::signal || is_word(folded, "NUMERIC") ||
+                             is_word(folded, "PARSE") || is_word(folded, "ADDRESS") ||
+                             is_word(folded, "TRACE");
+  if (early.clause == ClauseKind::procedure && !early.after_label) {
+    warn(early, WarningCode::misplaced_procedure, place,
+         "%s", "PROCEDURE is not the first instruction after a label");
+  }
+  early.after_label = false;
+  if (early.clause == ClauseKind::do_) push_block(early, BlockKind::plain);
+  if (early.clause == ClauseKind::select) push_block(early, BlockKind::select);
+  if (early.clause == ClauseKind::end) pop_block(early);
+  if (early.clause == ClauseKind::exit_or_return) early.transfer_word = folded[0] == 'E' ? "EXIT" : "RETURN";
+}
+
+void note_target(EarlyRecord& early, const char* text, const TokenPlace& place) {
+  record(early, early.targets, early.target_count, kMaxRecordedTargets, text, place,
+         early.clause == ClauseKind::call ? 1 : 0);
+  early.target_given = true;
+}
+
+// SIGNAL and CALL: the words after the keyword.
+void follow_transfer(EarlyRecord& early, TokenCode code, const char* text,
+                     const TokenPlace& place) {
+  char folded[kTextSize];
+  fold_copy(folded, text, LetterCase::upper);
+  const bool symbol = code == TK_SYMBOL || code == SK_ON || code == SK_OFF || code == SK_VALUE ||
+                      code == SK_NAME || code == SK_SIGNAL_CONDITION || code == SK_CALL_CONDITION;
+  const bool signal = early.clause == ClauseKind::signal;
+  if (early.word == 1) {
+    if (symbol && (is_word(folded, "ON") || is_word(folded, "OFF"))) {
+      early.condition_form = is_word(folded, "ON");
+      if (!early.condition_form) early.clause = ClauseKind::other;
+      return;
+    }
+    if (!signal) {
+      // CALL name: its arguments are counted to the end of the clause.
+      early.call_builtin = code == TK_SYMBOL ? builtin_row(text) : -1;
+      early.call_place = place;
+      early.call_commas = 0;
+      early.call_any = false;
+      return;
+    }
+    early.transfer_ended = !early.clause_is_branch;
+    early.transfer_word = "SIGNAL";
+    if (symbol && !is_word(folded, "VALUE")) note_target(early, text, place);
+    early.clause = ClauseKind::other;
+    return;
+  }
+  if (!early.condition_form) {
+    if (code == TK_COMMA && early.depth == 0) ++early.call_commas;
+    early.call_any = true;
+    return;
+  }
+  if (early.word == 2) {
+    copy_text(early.first_word, text);
+    early.first_place = place;
+  } else if (early.word == 3 && symbol && is_word(folded, "NAME")) {
+    early.name_next = true;
+  } else if (early.word == 4 && early.name_next && symbol) {
+    note_target(early, text, place);
+  }
+}
+
+// The loop words LEAVE and ITERATE, at the end of their clause.
+void check_loop_word(EarlyRecord& early) {
+  const char* word = early.clause == ClauseKind::leave ? "LEAVE" : "ITERATE";
+  const bool named = early.first_word[0] != '\0';
+  PooledName wanted;
+  if (named) {
+    const uint32_t mark = early.pool_used;
+    wanted = pool_name(early, early.first_word);
+    early.pool_used = mark;  // compared only; the pool keeps its room
+  }
+  for (int i = early.block_count - 1; i >= 0; --i) {
+    const OpenBlock& block = early.blocks[i];
+    if (block.kind != BlockKind::loop) continue;
+    if (!named || same(early, block.control, wanted)) return;
+  }
+  if (early.block_overflow > 0) return;
+  if (named) {
+    warn(early, WarningCode::loop_word_outside_loop, early.first_place,
+         "%s %s outside any loop (no enclosing loop has the control variable %s)", word,
+         early.first_word, early.first_word);
+  } else {
+    warn(early, WarningCode::loop_word_outside_loop, early.clause_place,
+         "%s outside any loop (no DO with a repetitor or a condition encloses it)", word);
+  }
+}
+
+void end_clause(EarlyRecord& early) {
+  switch (early.clause) {
+    case ClauseKind::leave:
+    case ClauseKind::iterate:
+      check_loop_word(early);
+      break;
+    case ClauseKind::exit_or_return:
+      early.transfer_ended = !early.clause_is_branch;
+      break;
+    case ClauseKind::signal:
+      if (early.condition_form && !early.target_given && early.first_word[0] != '\0')
+        note_target(early, early.first_word, early.first_place);
+      break;
+    case ClauseKind::call:
+      if (!early.condition_form && early.word >= 1) {
+        const int count = early.call_any ? early.call_commas + 1 : 0;
+        check_arity(early, early.call_builtin, count, early.call_place);
+      }
+      break;
+    default:
+      break;
+  }
+  early.clause = ClauseKind::other;
+  early.call_builtin = -1;
+  early.call_count = 0;
+  early.depth = 0;
+}
+
+// Parentheses and commas: the argument counts of function calls.
+void follow_calls(EarlyRecord& early, TokenCode code) {
+  if (code == TK_LPAREN) {
+    ++early.depth;
+    return;
+  }
+  if (early.call_count > 0) {
+    OpenCall& call = early.calls[early.call_count - 1];
+    if (early.depth == call.depth + 1) {
+      if (code == TK_RPAREN) {
+        --early.depth;
+        --early.call_count;
+        check_arity(early, call.builtin, call.any || call.commas > 0 ? call.commas + 1 : 0,
+                    call.place);
+        if (early.call_count > 0) early.calls[early.call_count - 1].any = true;
+        return;
+      }
+      if (code == TK_COMMA) {
+        ++call.commas;
+      } else {
+        call.any = true;
+      }
+    } else {
+      call.any = true;
+    }
+  }
+  if (code == TK_RPAREN && early.depth > 0) --early.depth;
+}
+
+void open_call(EarlyRecord& early, const TokenPlace& place) {
+  if (early.call_count > 0) early.calls[early.call_count - 1].any = true;
+  // "NUMERIC DIGITS(...)", "PARSE UPPER VALUE(...)": a sub-keyword before a
+  // parenthesis is no call.
+  const bool subkeyword = early.subkeywords_follow && early.word <= 2 && early.depth == 0;
+  const bool named = !subkeyword && early.taken_place.line == place.line &&
+                     early.taken_place.column == place.column;
+  const int16_t builtin =
+      named && !early.taken_quoted ? builtin_row(early.taken_name) : static_cast<int16_t>(-1);
+  if (early.call_count < kMaxOpenCalls) {
+    early.calls[early.call_count++] = {builtin, early.depth, 0, false, place};
+  }
+  ++early.depth;
+}
+
+void note_label(EarlyRecord& early, const TokenPlace& place) {
+  if (early.taken_place.line != place.line || early.taken_place.column != place.column) return;
+  if (early.label_count >= kMaxRecordedLabels) {
+    early.incomplete = true;
+    return;
+  }
+  const uint32_t mark = early.pool_used;
+  const PooledName name = pool_name(early, early.taken_name);
+  if (name.length == 0) return;
+  if (const RecordedName* first = find_label(early, name)) {
+    early.pool_used = mark;
+    warn(early, WarningCode::duplicate_label, place,
+         "label %s is never reached by CALL or SIGNAL: the one on line %lld comes first",
+         early.taken_name, static_cast<long long>(first->place.line));
+    return;
+  }
+  early.labels[early.label_count++] = {name, place, 0};
+}
+
+}  // namespace
+
+void reset_early_checks(EarlyRecord& early) {
+  const bool enabled = early.enabled;
+  const uint32_t disabled = early.disabled;
+  early.taken_name[0] = '\0';
+  early.taken_place = {};
+  early.taken_quoted = false;
+  early.clause = ClauseKind::other;
+  early.word = 0;
+  early.clause_is_branch = false;
+  early.branch_next = false;
+  early.after_label = false;
+  early.transfer_ended = false;
+  early.condition_form = false;
+  early.name_next = false;
+  early.target_given = false;
+  early.first_word[0] = '\0';
+  early.depth = 0;
+  early.call_builtin = -1;
+  early.block_count = 0;
+  early.block_overflow = 0;
+  early.call_count = 0;
+  early.label_count = 0;
+  early.target_count = 0;
+  early.bad_call_count = 0;
+  early.incomplete = false;
+  early.pool_used = 0;
+  early.warning_count = 0;
+  early.enabled = enabled;
+  early.disabled = disabled;
+}
+
+void note_pulled(ScanRun& run) {
+  const ScanStack& stack = run.scan.scan_stack;
+  const TokenCode code = stack.codes[stack.top];
+  if (code != TK_LPAREN && code != TK_COLON) return;
+  for (int entry = stack.top - 1; entry >= 0; --entry) {
+    const TokenCode below = stack.codes[entry];
+    if (below == TK_BLANK || below == TK_COMMENT) continue;
+    if (below != TK_SYMBOL && below != TK_STRING) return;
+    EarlyRecord& early = run.early;
+    copy_text(early.taken_name, stack.texts[entry]);
+    early.taken_place = stack.places[entry];
+    early.taken_quoted = below == TK_STRING;
+    return;
+  }
+}
+
+void note_delivered(ScanRun& run, TokenCode code) {
+  EarlyRecord& early = run.early;
+  if (code == TK_BLANK || code == TK_DISCARD) return;
+  const SyntaxStack& syntax = run.statement.syntax_stack;
+  const char* text = syntax.texts[syntax.top];
+  const TokenPlace& place = syntax.places[syntax.top];
+  if (code == TK_EOL || code == TK_SEMICOLON || code == TK_EOF) {
+    end_clause(early);
+    if (code == TK_EOF) early.transfer_ended = false;
+    return;
+  }
+  if (run.statement.clause_start) {
+    begin_clause(early, code, text, place);
+    if (code == TK_LABEL) note_label(early, place);
+    return;
+  }
+  ++early.word;
+  if (code == SK_THEN) early.branch_next = true;
+  switch (early.clause) {
+    case ClauseKind::signal:
+    case ClauseKind::call:
+      follow_transfer(early, code, text, place);
+      break;
+    case ClauseKind::do_:
+      if (early.word == 1 && early.block_count > 0 && early.block_overflow == 0) {
+        early.blocks[early.block_count - 1].kind = BlockKind::loop;
+        if (code == TK_SYMBOL) copy_text(early.first_word, text);
+      } else if (early.word == 2 && code == TK_ASSIGN && early.first_word[0] != '\0' &&
+                 early.block_count > 0 && early.block_overflow == 0) {
+        early.blocks[early.block_count - 1].control = pool_name(early, early.first_word);
+      }
+      break;
+    case ClauseKind::leave:
+    case ClauseKind::iterate:
+      if (early.word == 1 && code == TK_SYMBOL) {
+        copy_text(early.first_word, text);
+        early.first_place = place;
+      }
+      break;
+    default:
+      break;
+  }
+  if (code == TK_FUNCTION) {
+    open_call(early, place);
+  } else {
+    follow_calls(early, code);
+  }
+}
+
+
+}  // namespace talpo

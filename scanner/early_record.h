@@ -1,0 +1,135 @@
+// The record of the early checks: the program as the scan layer delivers
+// it (labels, SIGNAL and CALL ON targets, the open blocks, the clause after
+// a transfer, built-in calls), and the warnings found on the way.  The
+// checks that need the whole file run on it at the end (check/early_checks).
+// Everything lives in fixed-size tables of the run; a table that fills up
+// stops the checks that need it whole.
+#pragma once
+
+#include <talpo/check.h>
+
+#include <cstdint>
+
+#include "core/production.h"
+#include "core/token_codes.h"
+#include "core/token_place.h"
+
+namespace talpo {
+
+struct ScanRun;
+
+constexpr int kMaxRecordedLabels = 4096;
+constexpr int kMaxRecordedTargets = 1024;
+constexpr int kMaxRecordedCalls = 256;  // built-in calls of a wrong argument count
+constexpr int kMaxOpenBlocks = 64;
+constexpr int kMaxOpenCalls = 32;
+constexpr int kNamePoolSize = 64 * 1024;
+
+// A name kept in the pool as written; compared without ASCII case.
+struct PooledName {
+  uint32_t offset = 0;
+  uint16_t length = 0;
+  uint32_t hash = 0;
+};
+
+struct RecordedName {
+  PooledName name;
+  TokenPlace place;
+  int16_t detail = 0;  // targets: 1 for CALL ON; calls: the argument count
+};
+
+enum class BlockKind : uint8_t { plain, loop, select };
+
+struct OpenBlock {
+  BlockKind kind = BlockKind::plain;
+  PooledName control;  // the loop's control variable; length 0 when none
+};
+
+// A function call whose closing parenthesis has not come yet.
+struct OpenCall {
+  int16_t builtin = -1;  // row of builtin_arities; -1 when not a built-in
+  int16_t depth = 0;     // the parenthesis depth outside the call
+  int16_t commas = 0;
+  bool any = false;  // a token stood between the parentheses
+  TokenPlace place;
+};
+
+// The keyword that began the clause being read, as far as the checks care.
+enum class ClauseKind : uint8_t {
+  other, signal, call, do_, select, end, leave, iterate, exit_or_return, procedure
+};
+
+struct EarlyRecord {
+  bool enabled = false;
+  uint32_t disabled = 0;  // bit n - 1: TALPOWnnn silenced by the options
+
+  // The name of the latest "(" or ":" pulled, which the delivered function
+  // or label token no longer carries.
+  char taken_name[kTextSize] = {};
+  TokenPlace taken_place;
+  bool taken_quoted = false;
+
+  // The clause being read.
+  ClauseKind clause = ClauseKind::other;
+  int16_t word = 0;              // tokens after the keyword
+  bool clause_is_branch = false; // the clause after THEN or ELSE
+  bool branch_next = false;      // THEN or ELSE seen: the next clause is a branch
+  bool after_label = false;      // no instruction since the latest label
+  bool transfer_ended = false;   // an unconditional transfer ended the latest clause
+  const char* transfer_word = "";
+  bool condition_form = false;   // SIGNAL ON / CALL ON
+  bool subkeywords_follow = false;  // NUMERIC, PARSE, ADDRESS, TRACE, SIGNAL: "WORD(" is no call
+  bool name_next = false;        // NAME seen: the label follows
+  bool target_given = false;
+  char first_word[kTextSize] = {};  // DO's control variable, LEAVE's name, ON's condition
+  TokenPlace first_place;
+  TokenPlace clause_place;
+  int16_t depth = 0;  // parentheses open in the clause
+  int16_t call_commas = 0;  // CALL name: commas outside parentheses
+  bool call_any = false;
+  int16_t call_builtin = -1;
+  TokenPlace call_place;
+
+  OpenBlock blocks[kMaxOpenBlocks];
+  int16_t block_count = 0;
+  int16_t block_overflow = 0;  // blocks deeper than the table, still counted
+  OpenCall calls[kMaxOpenCalls];
+  int16_t call_count = 0;
+
+  RecordedName labels[kMaxRecordedLabels];
+  int label_count = 0;
+  RecordedName targets[kMaxRecordedTargets];
+  int target_count = 0;
+  RecordedName bad_calls[kMaxRecordedCalls];
+  int bad_call_count = 0;
+  bool incomplete = false;  // a table or the pool was full: names may be missing
+  char pool[kNamePoolSize] = {};
+  uint32_t pool_used = 0;
+
+  CheckWarning warnings[kMaxWarnings];
+  std::size_t warning_count = 0;
+};
+
+// A warning at `place`, unless the options silence its code or the list is
+// full.
+void add_warning(EarlyRecord& early, WarningCode code, const TokenPlace& place, const char* text);
+
+// The label of this name (ASCII case ignored), or nullptr.
+const RecordedName* find_label(const EarlyRecord& early, const PooledName& name);
+
+// A pooled name as a NUL-terminated text, for the messages.
+const char* name_text(const EarlyRecord& early, const PooledName& name, char (&text)[kTextSize]);
+
+// The row of builtin_arities for the name (any case), or -1.
+int16_t builtin_row(const char* text);
+
+// Back to an empty record; the options kept.
+void reset_early_checks(EarlyRecord& early);
+
+// A lexeme was pulled onto the scan stack.
+void note_pulled(ScanRun& run);
+
+// A token was delivered to the statement machine.
+void note_delivered(ScanRun& run, TokenCode code);
+
+}  // namespace talpo
