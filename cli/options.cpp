@@ -154,6 +154,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
              "The REXX accepted: modern (default), the REXX current interpreters accept, or classic; ASCII case ignored")
       ->option_text("NAME");
 
+  bool no_warnings = false;
+  app.add_flag("--no-warnings", no_warnings, "Run no early checks: report syntax errors only");
   CLI::Option* warnings_as_errors = app.add_flag(
       "--warnings-as-errors", options.warnings_as_errors,
       "Exit with status 1 when a file has warnings, as for errors");
@@ -181,6 +183,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
     return kUsageOrUnreadable;
   }
   if (explain_code->count() > 0) return explain(options.explain, std::cout);
+  options.check.warnings = !no_warnings;
   options.dialect_given = app.count("--dialect") > 0;
   options.extensions_given = app.count("--ext") > 0;
   options.warnings_as_errors_given = warnings_as_errors->count() > 0;

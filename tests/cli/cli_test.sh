@@ -3,7 +3,7 @@
 # cases a CTest test:
 #   cli_test.sh CASE BINARY VERSION [SARIF_VALIDATOR]
 # CASE: formats, exit_status, explain, found, jobs, bad_inputs, stdin,
-# output, files_from, sarif_valid, progress; or
+# output, files_from, sarif_valid, progress, warnings, config; or
 # "update", which rewrites the expected outputs (see update_expected.sh).
 # Exit status 77 means skipped.
 set -uo pipefail
@@ -447,6 +447,100 @@ case_progress() {
   { sleep 1; cat "$work/a.rexx"; } | "$bin" - "$work/a.rexx" 2>"$work/err" >/dev/null
   ! grep -q 'files/s' "$work/err" || fail "progress line written to a pipe"
   [ "$(wc -l <"$work/err")" = 1 ] || fail "stderr in a pipe: $(cat -A "$work/err")"
+}
+
+# Warnings in every format, their exit status, and the suppression comments.
+case_warnings() {
+  printf '/* w */\nexit\nsay 1\n' >"$work/dead.rexx"
+  printf '/* e */\nleave\nif a\nsay 1\n' >"$work/both.rexx"
+  cd "$work" || return
+  run --quiet dead.rexx
+  expect_rc 0 "warnings alone"
+  [ "$out" = "dead.rexx:3:1: warning: this clause can never run: it follows an unconditional EXIT [TALPOW004]" ] ||
+    fail "gnu warning: $out"
+  run dead.rexx
+  [[ $err == *"0 with errors, 1 with warnings"* ]] || fail "summary with warnings: $err"
+  run --quiet --warnings-as-errors dead.rexx
+  expect_rc 1 "--warnings-as-errors"
+  run --quiet --no-warnings dead.rexx
+  expect_rc 0 "--no-warnings"
+  [ -z "$out" ] || fail "--no-warnings printed: $out"
+  # Errors and warnings of one file in file order, each with its severity.
+  run --quiet both.rexx
+  expect_rc 1 "an error and a warning"
+  [ "$(cut -d' ' -f1-2 <<<"$out")" = $'both.rexx:2:1: warning:\nboth.rexx:4:1: error:' ] ||
+    fail "merged findings: $out"
+  run --quiet --format json both.rexx
+  [ "$(grep -o '"severity": "[a-z]*"' <<<"$out" | tr '\n' ' ')" = '"severity": "warning" "severity": "error" ' ] ||
+    fail "json severities: $out"
+  run --quiet --format sarif both.rexx
+  grep -q '"level": "warning"' <<<"$out" || fail "sarif level warning"
+  grep -q '"id": "TALPOW002"' <<<"$out" || fail "sarif rule of the warning"
+  run --quiet --format github dead.rexx
+  [[ $out == "::warning file=dead.rexx,line=3,col=1,endColumn=4,title=TALPOW004::"* ]] ||
+    fail "github warning: $out"
+  run --explain talpow004
+  expect_rc 0 "--explain TALPOW004"
+  [[ $out == "TALPOW004 — A clause that can never run"* ]] || fail "--explain TALPOW004: $out"
+  # Suppression comments: on the line, on the next line, in the whole file.
+  # status | warnings | program
+  while IFS='|' read -r want warnings program; do
+    printf "$program" >"$work/s.rexx"
+    run --quiet s.rexx
+    expect_rc "$want" "$program"
+    [ "$(grep -o '\[TALPOW[0-9]*\]' <<<"$out" | tr -d '[]' | tr '\n' ' ')" = "$warnings" ] ||
+      fail "$program: $out"
+  done <<'EOF'
+0|TALPOW004 |/* */\nexit\nsay 1\n
+0||/* */\nexit\nsay 1 /* talpo: disable=TALPOW004 */\n
+0||/* */\nexit\n/* talpo: disable=TALPOW001,TALPOW004 */\nsay 1\n
+0|TALPOW004 |/* */\nexit\n/* talpo: disable=TALPOW004 */\n\nsay 1\n
+0||/* talpo: disable=TALPOW004 */\nexit\nsay 1\n
+0|TALPOW007 |/* talpo: disable=TALPOW004,TALPOW42 */\nexit\nsay 1\n
+1||/* talpo: disable=TALPOW004 */\nexit\nsay (\n
+EOF
+}
+
+# The configuration file: the nearest one wins, the command line overrides
+# it, an invalid one is a usage error naming file, line and key.
+case_config() {
+  mkdir -p "$work/top/sub/deep" "$work/top/vendor"
+  printf '/* */\nexit\nsay 1\n' >"$work/top/dead.rexx"
+  printf '/* */\nexit\nsay 1\n' >"$work/top/sub/deep/dead.rexx"
+  printf '/* */\nsay (\n' >"$work/top/vendor/bad.rexx"
+  printf 'say "no comment"\n' >"$work/top/sub/modern.rexx"
+  printf 'warnings-as-errors = true\nexclude = ["vendor/*"]\n' >"$work/top/.talpo.toml"
+  printf 'disable = ["TALPOW004"]\ndialect = "classic"\n' >"$work/top/sub/.talpo.toml"
+  cd "$work/top" || return
+  run --quiet dead.rexx
+  expect_rc 1 "warnings-as-errors from the configuration"
+  run --quiet --no-config dead.rexx
+  expect_rc 0 "--no-config"
+  run --quiet .
+  [[ $out != *vendor* ]] || fail "excluded folder checked: $out"
+  [[ $out == *"dead.rexx:3:1: warning"* ]] || fail "top file's warning: $out"
+  [[ $out != *"deep/dead.rexx"* ]] || fail "the nearest configuration disables TALPOW004: $out"
+  [[ $out == *"sub/modern.rexx:1:1: error"* ]] || fail "the nearest configuration's dialect: $out"
+  run --quiet --dialect modern sub/modern.rexx
+  expect_rc 0 "--dialect overrides the configuration"
+  run --quiet --config .talpo.toml sub/deep/dead.rexx
+  expect_rc 1 "--config names the file for every path"
+  # Invalid files: status | contents | what stderr names
+  while IFS='|' read -r want contents names; do
+    printf "$contents" >"$work/bad.toml"
+    run --quiet --config "$work/bad.toml" dead.rexx
+    expect_rc "$want" "configuration $contents"
+    [[ $err == *"$names"* ]] || fail "configuration $contents: $err"
+  done <<EOF
+2|dialect = "cobol"\n|$work/bad.toml:1: key dialect
+2|\ndisable = ["TALPOW9"]\n|$work/bad.toml:2: key disable: unknown code TALPOW9
+2|colour = 1\n|$work/bad.toml:1: key colour: unknown key
+2|warnings-as-errors = "yes"\n|$work/bad.toml:1: key warnings-as-errors
+2|exclude = [1]\n|$work/bad.toml:1: key exclude
+2|dialect = \n|$work/bad.toml:1:
+EOF
+  run --quiet --config "$work/missing.toml" dead.rexx
+  expect_rc 2 "a missing --config file"
 }
 
 case_update() {
