@@ -171,6 +171,22 @@ void find_comments(EarlyRecord& early, std::string_view source, bool line_commen
   }
 }
 
+// Whether "talpo:" is in `source`.  Most files have none; memchr for the
+// rarer colon runs far faster over a whole file than a search for the word.
+bool holds_marker(std::string_view source) {
+  const std::size_t prefix = kMarker.size() - 1;
+  const char* at = source.data();
+  const char* end = source.data() + source.size();
+  while (const void* found = std::memchr(at, ':', static_cast<std::size_t>(end - at))) {
+    const char* colon = static_cast<const char*>(found);
+    if (colon - source.data() >= static_cast<std::ptrdiff_t>(prefix) &&
+        std::string_view(colon - prefix, prefix) == kMarker.substr(0, prefix))
+      return true;
+    at = colon + 1;
+  }
+  return false;
+}
+
 uint32_t silenced_at(const Suppressions& found, int64_t line) {
   uint32_t mask = found.whole_file;
   for (int i = 0; i < found.count; ++i) {
@@ -182,7 +198,7 @@ uint32_t silenced_at(const Suppressions& found, int64_t line) {
 }  // namespace
 
 void apply_suppressions(EarlyRecord& early, std::string_view source, bool line_comments) {
-  if (source.empty() || source.find(kMarker) == std::string_view::npos) return;
+  if (!holds_marker(source)) return;
   Suppressions found;
   find_comments(early, source, line_comments, found);
   std::size_t kept = 0;

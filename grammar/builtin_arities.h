@@ -5,6 +5,7 @@
 // option), so that no call one of them runs is reported.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -100,5 +101,32 @@ constexpr bool sorted_by_name() {
   return true;
 }
 static_assert(sorted_by_name(), "builtin_arities must be sorted by name for the binary search");
+
+constexpr bool names_fit(std::size_t longest) {
+  for (const BuiltinArity& row : builtin_arities) {
+    if (row.name.size() > longest) return false;
+  }
+  return true;
+}
+static_assert(names_fit(10), "builtin_row folds names of at most ten letters");
+
+// The rows whose names begin with each letter, A to Z: a name is compared
+// with the few rows of its first letter only.
+struct BuiltinBucket {
+  int16_t first = 0;
+  int16_t end = 0;  // one past the last; equal to first when no name begins so
+};
+
+constexpr auto make_buckets() {
+  std::array<BuiltinBucket, 26> buckets{};
+  for (std::size_t row = 0; row < std::size(builtin_arities); ++row) {
+    BuiltinBucket& bucket = buckets[static_cast<std::size_t>(builtin_arities[row].name[0] - 'A')];
+    if (bucket.first == bucket.end) bucket.first = static_cast<int16_t>(row);
+    bucket.end = static_cast<int16_t>(row + 1);
+  }
+  return buckets;
+}
+
+inline constexpr std::array<BuiltinBucket, 26> builtin_buckets = make_buckets();
 
 }  // namespace talpo

@@ -103,14 +103,22 @@ const RecordedName* find_label(const EarlyRecord& early, const PooledName& name)
 
 // The row of builtin_arities for the name, or -1.
 int16_t builtin_row(const char* text) {
-  char folded[kTextSize];
-  const int length = fold_copy(folded, text, LetterCase::upper);
-  const std::string_view name(folded, static_cast<std::size_t>(length));
-  const auto* end = std::end(builtin_arities);
-  const auto* row = std::lower_bound(std::begin(builtin_arities), end, name,
-                                     [](const BuiltinArity& a, std::string_view n) { return a.name < n; });
-  return row != end && row->name == name ? static_cast<int16_t>(row - std::begin(builtin_arities))
-                                         : -1;
+  // No built-in's name is longer than ten letters: a longer name is none,
+  // and the rest are folded into a small buffer.
+  constexpr std::size_t kLongest = 10;
+  char folded[kLongest];
+  std::size_t length = 0;
+  for (; text[length] != '\0'; ++length) {
+    if (length == kLongest) return -1;
+    folded[length] = upper(text[length]);
+  }
+  const std::string_view name(folded, length);
+  if (length == 0 || folded[0] < 'A' || folded[0] > 'Z') return -1;
+  const BuiltinBucket& bucket = builtin_buckets[folded[0] - 'A'];
+  for (int16_t row = bucket.first; row < bucket.end; ++row) {
+    if (builtin_arities[row].name == name) return row;
+  }
+  return -1;
 }
 
 
@@ -132,25 +140,92 @@ void record(EarlyRecord& early, RecordedName* table, int& count, int limit, cons
   table[count++] = {name, place, detail};
 }
 
-bool is_word(const char* folded, const char* word) {
-  return std::strcmp(folded, word) == 0;
+// The words a clause may begin with that the record follows.
+enum class Word : uint8_t {
+  none, signal, call, do_, select, end, leave, iterate, exit, return_, procedure,
+  else_, then, when, otherwise, numeric, parse, address, trace
+};
+
+bool same_word(const char* text, std::string_view word) {
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    if (upper(text[i]) != word[i]) return false;
+  }
+  return true;
 }
 
-ClauseKind clause_kind(const char* folded) {
-  static constexpr struct {
-    const char* word;
-    ClauseKind kind;
-  } kKinds[] = {
-      {"SIGNAL", ClauseKind::signal},   {"CALL", ClauseKind::call},
-      {"DO", ClauseKind::do_},          {"SELECT", ClauseKind::select},
-      {"END", ClauseKind::end},         {"LEAVE", ClauseKind::leave},
-      {"ITERATE", ClauseKind::iterate}, {"EXIT", ClauseKind::exit_or_return},
-      {"RETURN", ClauseKind::exit_or_return}, {"PROCEDURE", ClauseKind::procedure},
+// The word `text` is, ASCII case ignored.  Runs at every clause that
+// begins with a symbol, so the length and the first letter choose the one
+// or few words to compare, and the text is not copied.
+Word clause_word(const char* text) {
+  std::size_t length = 0;
+  while (length < 10 && text[length] != '\0') ++length;
+  const char first = upper(text[0]);
+  auto is = [&](std::string_view word, Word kind) {
+    return first == word[0] && same_word(text, word) ? kind : Word::none;
   };
-  for (const auto& entry : kKinds) {
-    if (is_word(folded, entry.word)) return entry.kind;
+  switch (length) {
+    case 2:
+      return is("DO", Word::do_);
+    case 3:
+      return is("END", Word::end);
+    case 4:
+      switch (first) {
+        case 'C': return is("CALL", Word::call);
+        case 'E': return is("EXIT", Word::exit) != Word::none ? Word::exit : is("ELSE", Word::else_);
+        case 'T': return is("THEN", Word::then);
+        case 'W': return is("WHEN", Word::when);
+        default: return Word::none;
+      }
+    case 5:
+      switch (first) {
+        case 'L': return is("LEAVE", Word::leave);
+        case 'P': return is("PARSE", Word::parse);
+        case 'T': return is("TRACE", Word::trace);
+        default: return Word::none;
+      }
+    case 6:
+      switch (first) {
+        case 'S': return is("SIGNAL", Word::signal) != Word::none ? Word::signal
+                                                                 : is("SELECT", Word::select);
+        case 'R': return is("RETURN", Word::return_);
+        default: return Word::none;
+      }
+    case 7:
+      switch (first) {
+        case 'I': return is("ITERATE", Word::iterate);
+        case 'N': return is("NUMERIC", Word::numeric);
+        case 'A': return is("ADDRESS", Word::address);
+        default: return Word::none;
+      }
+    case 9:
+      return first == 'P' ? is("PROCEDURE", Word::procedure) : is("OTHERWISE", Word::otherwise);
+    default:
+      return Word::none;
   }
-  return ClauseKind::other;
+}
+
+ClauseKind clause_kind(Word word) {
+  switch (word) {
+    case Word::signal: return ClauseKind::signal;
+    case Word::call: return ClauseKind::call;
+    case Word::do_: return ClauseKind::do_;
+    case Word::select: return ClauseKind::select;
+    case Word::end: return ClauseKind::end;
+    case Word::leave: return ClauseKind::leave;
+    case Word::iterate: return ClauseKind::iterate;
+    case Word::exit: case Word::return_: return ClauseKind::exit_or_return;
+    case Word::procedure: return ClauseKind::procedure;
+    default: return ClauseKind::other;
+  }
+}
+
+// Small words of SIGNAL and CALL, ASCII case ignored.
+bool is_word(const char* text, std::string_view word) {
+  std::size_t i = 0;
+  for (; i < word.size(); ++i) {
+    if (upper(text[i]) != word[i]) return false;
+  }
+  return text[i] == '\0';
 }
 
 void push_block(EarlyRecord& early, BlockKind kind) {
@@ -182,33 +257,31 @@ void check_arity(EarlyRecord& early, int16_t builtin, int count, const TokenPlac
 
 // A clause begins with the delivered token on top of the syntax stack.
 void begin_clause(EarlyRecord& early, TokenCode code, const char* text, const TokenPlace& place) {
-  char folded[kTextSize] = {};
-  if (code == TK_SYMBOL || code == SK_THEN) fold_copy(folded, text, LetterCase::upper);
-  const bool closes = code == TK_LABEL || is_word(folded, "END") || is_word(folded, "ELSE") ||
-                      is_word(folded, "WHEN") || is_word(folded, "OTHERWISE") ||
-                      is_word(folded, "THEN");
+  const Word word = code == TK_SYMBOL || code == SK_THEN ? clause_word(text) : Word::none;
+  const bool closes = code == TK_LABEL || word == Word::end || word == Word::else_ ||
+                      word == Word::when || word == Word::otherwise || word == Word::then;
   if (early.transfer_ended && !closes) {
     warn(early, WarningCode::unreachable_clause, place,
          "this clause can never run: it follows an unconditional %s", early.transfer_word);
   }
   early.transfer_ended = false;
-  early.clause_is_branch = early.branch_next;
-  early.branch_next = false;
   early.clause = ClauseKind::other;
+  early.clause_is_branch = early.branch_next;
+  early.condition_form = false;
+  early.subkeywords_follow = false;
+  early.name_next = false;
+  early.target_given = false;
   early.word = 0;
   early.depth = 0;
   early.call_count = 0;
-  early.condition_form = false;
-  early.name_next = false;
-  early.target_given = false;
+  early.branch_next = false;
   early.first_word[0] = '\0';
   early.clause_place = place;
-  early.subkeywords_follow = false;
   if (code == TK_LABEL) {
     early.after_label = true;
     return;
   }
-  if (is_word(folded, "ELSE") || is_word(folded, "THEN")) {
+  if (word == Word::else_ || word == Word::then) {
     early.branch_next = true;
     return;
   }
@@ -216,10 +289,9 @@ void begin_clause(EarlyRecord& early, TokenCode code, const char* text, const To
     early.after_label = false;
     return;
   }
-  early.clause = clause_kind(folded);
-  early.subkeywords_follow = early.clause == ClauseKind::signal || is_word(folded, "NUMERIC") ||
-                             is_word(folded, "PARSE") || is_word(folded, "ADDRESS") ||
-                             is_word(folded, "TRACE");
+  early.clause = clause_kind(word);
+  early.subkeywords_follow = word == Word::signal || word == Word::numeric ||
+                             word == Word::parse || word == Word::address || word == Word::trace;
   if (early.clause == ClauseKind::procedure && !early.after_label) {
     warn(early, WarningCode::misplaced_procedure, place,
          "%s", "PROCEDURE is not the first instruction after a label");
@@ -228,7 +300,8 @@ void begin_clause(EarlyRecord& early, TokenCode code, const char* text, const To
   if (early.clause == ClauseKind::do_) push_block(early, BlockKind::plain);
   if (early.clause == ClauseKind::select) push_block(early, BlockKind::select);
   if (early.clause == ClauseKind::end) pop_block(early);
-  if (early.clause == ClauseKind::exit_or_return) early.transfer_word = folded[0] == 'E' ? "EXIT" : "RETURN";
+  if (early.clause == ClauseKind::exit_or_return)
+    early.transfer_word = word == Word::exit ? "EXIT" : "RETURN";
 }
 
 void note_target(EarlyRecord& early, const char* text, const TokenPlace& place) {
@@ -240,8 +313,7 @@ void note_target(EarlyRecord& early, const char* text, const TokenPlace& place) 
 // SIGNAL and CALL: the words after the keyword.
 void follow_transfer(EarlyRecord& early, TokenCode code, const char* text,
                      const TokenPlace& place) {
-  char folded[kTextSize];
-  fold_copy(folded, text, LetterCase::upper);
+  const char* folded = text;  // is_word ignores case
   const bool symbol = code == TK_SYMBOL || code == SK_ON || code == SK_OFF || code == SK_VALUE ||
                       code == SK_NAME || code == SK_SIGNAL_CONDITION || code == SK_CALL_CONDITION;
   const bool signal = early.clause == ClauseKind::signal;
@@ -432,8 +504,6 @@ void reset_early_checks(EarlyRecord& early) {
 
 void note_pulled(ScanRun& run) {
   const ScanStack& stack = run.scan.scan_stack;
-  const TokenCode code = stack.codes[stack.top];
-  if (code != TK_LPAREN && code != TK_COLON) return;
   for (int entry = stack.top - 1; entry >= 0; --entry) {
     const TokenCode below = stack.codes[entry];
     if (below == TK_BLANK || below == TK_COMMENT) continue;
@@ -448,7 +518,7 @@ void note_pulled(ScanRun& run) {
 
 void note_delivered(ScanRun& run, TokenCode code) {
   EarlyRecord& early = run.early;
-  if (code == TK_BLANK || code == TK_DISCARD) return;
+  if (code == TK_DISCARD) return;
   const SyntaxStack& syntax = run.statement.syntax_stack;
   const char* text = syntax.texts[syntax.top];
   const TokenPlace& place = syntax.places[syntax.top];

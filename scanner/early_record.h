@@ -8,6 +8,7 @@
 
 #include <talpo/check.h>
 
+#include <array>
 #include <cstdint>
 
 #include "core/production.h"
@@ -69,22 +70,23 @@ struct EarlyRecord {
   TokenPlace taken_place;
   bool taken_quoted = false;
 
-  // The clause being read.
+  // The clause being read; the fields reset at every clause stand together.
   ClauseKind clause = ClauseKind::other;
-  int16_t word = 0;              // tokens after the keyword
-  bool clause_is_branch = false; // the clause after THEN or ELSE
-  bool branch_next = false;      // THEN or ELSE seen: the next clause is a branch
-  bool after_label = false;      // no instruction since the latest label
-  bool transfer_ended = false;   // an unconditional transfer ended the latest clause
-  const char* transfer_word = "";
-  bool condition_form = false;   // SIGNAL ON / CALL ON
+  bool clause_is_branch = false;    // the clause after THEN or ELSE
+  bool condition_form = false;      // SIGNAL ON / CALL ON
   bool subkeywords_follow = false;  // NUMERIC, PARSE, ADDRESS, TRACE, SIGNAL: "WORD(" is no call
-  bool name_next = false;        // NAME seen: the label follows
+  bool name_next = false;           // NAME seen: the label follows
   bool target_given = false;
+  int16_t word = 0;        // tokens after the keyword
+  int16_t depth = 0;       // parentheses open in the clause
+  int16_t call_count = 0;  // entries of `calls`
+  bool branch_next = false;     // THEN or ELSE seen: the next clause is a branch
+  bool after_label = false;     // no instruction since the latest label
+  bool transfer_ended = false;  // an unconditional transfer ended the latest clause
+  const char* transfer_word = "";
   char first_word[kTextSize] = {};  // DO's control variable, LEAVE's name, ON's condition
   TokenPlace first_place;
   TokenPlace clause_place;
-  int16_t depth = 0;  // parentheses open in the clause
   int16_t call_commas = 0;  // CALL name: commas outside parentheses
   bool call_any = false;
   int16_t call_builtin = -1;
@@ -94,7 +96,6 @@ struct EarlyRecord {
   int16_t block_count = 0;
   int16_t block_overflow = 0;  // blocks deeper than the table, still counted
   OpenCall calls[kMaxOpenCalls];
-  int16_t call_count = 0;
 
   RecordedName labels[kMaxRecordedLabels];
   int label_count = 0;
@@ -126,10 +127,33 @@ int16_t builtin_row(const char* text);
 // Back to an empty record; the options kept.
 void reset_early_checks(EarlyRecord& early);
 
-// A lexeme was pulled onto the scan stack.
+// A "(" or ":" was pulled onto the scan stack: the name before it is kept.
 void note_pulled(ScanRun& run);
 
-// A token was delivered to the statement machine.
+// The tokens the record looks at in every clause: the ends of clauses,
+// THEN, and what function calls are made of.  Any other token matters only
+// at a clause start, in the clauses the record follows, or inside a call.
+constexpr bool tracked_everywhere(TokenCode code) {
+  return code == TK_EOL || code == TK_SEMICOLON || code == TK_EOF || code == SK_THEN ||
+         code == TK_FUNCTION || code == TK_LPAREN || code == TK_RPAREN;
+}
+
+// One flag a token code, for the test scan_deliver makes on every token.
+inline constexpr auto tracked_tokens = [] {
+  std::array<bool, TK_CONTINUATION - TK_BOTTOM + 1> tracked{};
+  for (int code = TK_BOTTOM; code <= TK_CONTINUATION; ++code)
+    tracked[code - TK_BOTTOM] = tracked_everywhere(static_cast<TokenCode>(code));
+  return tracked;
+}();
+
+// Whether a delivered token needs note_delivered, or only counts as a word
+// of the clause.
+inline bool needs_note(const EarlyRecord& early, TokenCode code, bool clause_start) {
+  if (clause_start || early.clause != ClauseKind::other || early.call_count != 0) return true;
+  return code >= TK_BOTTOM && code <= TK_CONTINUATION && tracked_tokens[code - TK_BOTTOM];
+}
+
+// A token other than a blank was delivered to the statement machine.
 void note_delivered(ScanRun& run, TokenCode code);
 
 }  // namespace talpo

@@ -39,7 +39,10 @@ inline bool scan_pull(ScanRun& run) {
     report_message(run, 4);
     return false;
   }
-  if (run.early.enabled) note_pulled(run);
+  if (run.early.enabled) {
+    const TokenCode pulled = run.scan.scan_stack.codes[run.scan.Gsynk()];
+    if (pulled == TK_LPAREN || pulled == TK_COLON) note_pulled(run);
+  }
   return true;
 }
 
@@ -58,7 +61,13 @@ inline bool scan_deliver(ScanRun& run) {
   syntax.places[top] = scan.scan_stack.places[0];
   if (run.statement.clause_start) run.statement.clause_place = syntax.places[top];
   syntax.codes[top] = code == TK_SEMICOLON ? TK_EOL : code;
-  if (run.early.enabled) note_delivered(run, code);
+  if (run.early.enabled && code != TK_BLANK) {
+    if (needs_note(run.early, code, run.statement.clause_start != 0)) {
+      note_delivered(run, code);
+    } else {
+      ++run.early.word;
+    }
+  }
   if (code == TK_EOL) {
     // Shown by the next request, so that an error reported on this line end
     // still finds the number of the line that ended on the screen.
