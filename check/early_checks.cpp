@@ -36,9 +36,9 @@ void check_targets(EarlyRecord& early) {
     if (find_label(early, target.name) != nullptr) continue;
     char name[kTextSize];
     char text[kFindingTextSize];
-    const int written = std::snprintf(text, sizeof text, "%s names the label %s, which is not in the file",
-                                      target.detail == 1 ? "CALL ON" : "SIGNAL",
-                                      name_text(early, target.name, name));
+    const int written = std::snprintf(
+        text, sizeof text, "%s names the label %s, which is not in the file",
+        target.detail == 1 ? "CALL ON" : "SIGNAL", name_text(early, target.name, name));
     if (written > 0) add_warning(early, WarningCode::signal_target_missing, target.place, text);
   }
 }
@@ -60,9 +60,9 @@ void check_calls(EarlyRecord& early) {
       std::snprintf(takes, sizeof takes, "%d to %d", arity.minimum, arity.maximum);
     }
     char text[kFindingTextSize];
-    const int written =
-        std::snprintf(text, sizeof text, "built-in function %s called with %d argument(s); it takes %s",
-                      name, static_cast<int>(call.detail), takes);
+    const int written = std::snprintf(
+        text, sizeof text, "built-in function %s called with %d argument(s); it takes %s", name,
+        static_cast<int>(call.detail), takes);
     if (written > 0) add_warning(early, WarningCode::builtin_argument_count, call.place, text);
   }
 }
@@ -91,6 +91,5 @@ void finish_early_checks(Run& run, bool whole, std::string_view source,
   apply_suppressions(early, source, run.dialect->line_comments);
   sort_warnings(early);
 }
-
 
 }  // namespace talpo

@@ -3,9 +3,9 @@
 #include "cli/config.h"
 
 #include <fnmatch.h>
+#include <toml++/toml.h>
 
 #include <filesystem>
-#include <toml++/toml.h>
 
 namespace talpo::cli {
 

@@ -13,8 +13,8 @@ namespace talpo::cli {
 constexpr const char* kConfigName = ".talpo.toml";
 
 struct Config {
-  std::string path;                                    // the file read
-  std::string folder;                                  // its folder; excludes are relative to it
+  std::string path;    // the file read
+  std::string folder;  // its folder; excludes are relative to it
   std::optional<Dialect> dialect;
   std::optional<std::vector<std::string>> extensions;  // without the dot
   std::vector<std::string> exclude;                    // glob patterns

@@ -11,9 +11,9 @@
 namespace talpo::cli {
 
 struct FileReport {
-  std::string path;        // as shown
-  CheckResult result;      // meaningful when `unreadable` is empty
-  std::string unreadable;  // why the program could not be read; empty when it was
+  std::string path;                    // as shown
+  CheckResult result;                  // meaningful when `unreadable` is empty
+  std::string unreadable;              // why the program could not be read; empty when it was
   std::vector<CheckWarning> warnings;  // of the early checks, in file order
   bool warnings_as_errors = false;     // its warnings count for the exit status
 };
@@ -31,13 +31,13 @@ inline bool has_warning(const FileReport& report) {
 struct ShownFinding {
   Severity severity = Severity::error;
   RuleCode rule;
-  int number = 0;              // the message number; the warning's number for a warning
-  const char* outcome = "";    // outcome_name, or "warning"
-  std::string message;         // as one line
-  std::string found;           // shown_found; empty for a warning
-  std::string found_suffix;    // " (found 'say')"; empty for a warning
+  int number = 0;            // the message number; the warning's number for a warning
+  const char* outcome = "";  // outcome_name, or "warning"
+  std::string message;       // as one line
+  std::string found;         // shown_found; empty for a warning
+  std::string found_suffix;  // " (found 'say')"; empty for a warning
   SourcePosition position;
-  SourcePosition opening;      // a block left open at the end; line 0: none
+  SourcePosition opening;  // a block left open at the end; line 0: none
 };
 
 // The error and the warnings of a report, merged in file order (a finding

@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 
@@ -256,7 +256,8 @@ int run(int argc, char** argv) {
     std::fprintf(stderr, "talpo-check: the report could not be written\n");
     return kUsageOrUnreadable;
   }
-  if (!options.quiet) print_summary(checked, with_findings, with_warnings, unread.size(), progress.seconds());
+  if (!options.quiet)
+    print_summary(checked, with_findings, with_warnings, unread.size(), progress.seconds());
   if (!unread.empty()) return kUsageOrUnreadable;
   return with_findings + with_failing_warnings > 0 ? kFindings : kAllComplete;
 }

@@ -151,14 +151,15 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
       ->option_text("FILE");
   app.add_flag("-q,--quiet", options.quiet, "No summary and no progress line on standard error");
   add_choice(app, "--dialect", options.check.dialect, dialects,
-             "The REXX accepted: modern (default), the REXX current interpreters accept, or classic; ASCII case ignored")
+             "The REXX accepted: modern (default), the REXX current interpreters accept, or "
+             "classic; ASCII case ignored")
       ->option_text("NAME");
 
   bool no_warnings = false;
   app.add_flag("--no-warnings", no_warnings, "Run no early checks: report syntax errors only");
-  CLI::Option* warnings_as_errors = app.add_flag(
-      "--warnings-as-errors", options.warnings_as_errors,
-      "Exit with status 1 when a file has warnings, as for errors");
+  CLI::Option* warnings_as_errors =
+      app.add_flag("--warnings-as-errors", options.warnings_as_errors,
+                   "Exit with status 1 when a file has warnings, as for errors");
   CLI::Option* config =
       app.add_option("--config", options.config,
                      "Read the configuration from FILE instead of the nearest .talpo.toml")

@@ -15,8 +15,8 @@ namespace talpo::cli {
 
 // One program to check.
 struct Target {
-  std::string path;         // as shown: a folder as given joined with the path below it
-  bool from_stdin = false;  // "-": the program is read from standard input
+  std::string path;                   // as shown: a folder as given joined with the path below it
+  bool from_stdin = false;            // "-": the program is read from standard input
   std::optional<CheckOptions> check;  // the file's own options (its configuration); else the run's
   bool warnings_as_errors = false;
 };

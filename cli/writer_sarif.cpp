@@ -89,7 +89,7 @@ class SarifWriter final : public Writer {
   }
 
   std::ostream& out_;
-  std::string docs_;                       // the messages page the rules link to
+  std::string docs_;                               // the messages page the rules link to
   std::map<std::string, std::size_t> rule_index_;  // rule code -> index in rules_
   ordered_json rules_ = ordered_json::array();
   ordered_json results_ = ordered_json::array();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "lsp/document_config.h"
 #include "lsp/hover_text.h"
 #include "lsp/labels.h"
 
@@ -209,7 +210,14 @@ bool before(const Diagnostic& a, const Diagnostic& b) {
 void Server::publish(const std::string& uri) {
   const Document* document = documents_.find(uri);
   if (document == nullptr) return;
-  std::optional<Diagnostic> finding = diagnose(checker_, options_, uri, *document, info_.docs_uri);
+  std::string config_error;
+  const CheckOptions options = options_for_document(uri, options_, dialect_chosen_, config_error);
+  if (!config_error.empty()) {
+    dispatcher_.notify("window/showMessage",
+                       {{"type", kMessageWarning},
+                        {"message", "talpo-lsp: invalid configuration: " + config_error}});
+  }
+  std::optional<Diagnostic> finding = diagnose(checker_, options, uri, *document, info_.docs_uri);
   // The error and the warnings in file order.
   std::vector<Diagnostic> all = warning_diagnostics(checker_, *document, info_.docs_uri);
   if (finding) {
@@ -237,6 +245,7 @@ bool Server::apply_settings(const Json& settings) {
       const Dialect chosen = name == "classic" ? Dialect::classic : Dialect::modern;
       const bool changed = chosen != options_.dialect;
       options_.dialect = chosen;
+      dialect_chosen_ = true;
       return changed;
     }
   }

@@ -45,6 +45,8 @@ class Server {
   bool shutdown_requested_ = false;
   Checker checker_;
   CheckOptions options_;
+  bool dialect_chosen_ =
+      false;  // the client's settings named a dialect: no configuration overrides it
   DocumentStore documents_;
   std::map<std::string, std::optional<Diagnostic>, std::less<>> findings_;  // by URI
 };

@@ -50,7 +50,6 @@ std::string_view text_of(const EarlyRecord& early, const PooledName& name) {
   return {early.pool + name.offset, name.length};
 }
 
-
 // Names compare without ASCII case.
 bool same(const EarlyRecord& early, const PooledName& a, const PooledName& b) {
   if (a.hash != b.hash || a.length != b.length) return false;
@@ -66,7 +65,6 @@ SourcePosition position_of(const TokenPlace& place) {
   return {place.line, place.column, place.end_column};
 }
 
-
 // Adds a warning unless the options silence its code or the list is full.
 template <typename... Args>
 void warn(EarlyRecord& early, WarningCode code, const TokenPlace& place, const char* format,
@@ -81,7 +79,6 @@ void warn(EarlyRecord& early, WarningCode code, const TokenPlace& place, const c
   const int written = std::snprintf(warning.message, sizeof warning.message, format, args...);
   if (written < 0) warning.message[0] = '\0';
 }
-
 
 }  // namespace
 
@@ -121,11 +118,9 @@ int16_t builtin_row(const char* text) {
   return -1;
 }
 
-
 void add_warning(EarlyRecord& early, WarningCode code, const TokenPlace& place, const char* text) {
   warn(early, code, place, "%s", text);
 }
-
 
 namespace {
 
@@ -142,8 +137,25 @@ void record(EarlyRecord& early, RecordedName* table, int& count, int limit, cons
 
 // The words a clause may begin with that the record follows.
 enum class Word : uint8_t {
-  none, signal, call, do_, select, end, leave, iterate, exit, return_, procedure,
-  else_, then, when, otherwise, numeric, parse, address, trace
+  none,
+  signal,
+  call,
+  do_,
+  select,
+  end,
+  leave,
+  iterate,
+  exit,
+  return_,
+  procedure,
+  else_,
+  then,
+  when,
+  otherwise,
+  numeric,
+  parse,
+  address,
+  trace
 };
 
 bool same_word(const char* text, std::string_view word) {
@@ -170,32 +182,48 @@ Word clause_word(const char* text) {
       return is("END", Word::end);
     case 4:
       switch (first) {
-        case 'C': return is("CALL", Word::call);
-        case 'E': return is("EXIT", Word::exit) != Word::none ? Word::exit : is("ELSE", Word::else_);
-        case 'T': return is("THEN", Word::then);
-        case 'W': return is("WHEN", Word::when);
-        default: return Word::none;
+        case 'C':
+          return is("CALL", Word::call);
+        case 'E':
+          return is("EXIT", Word::exit) != Word::none ? Word::exit : is("ELSE", Word::else_);
+        case 'T':
+          return is("THEN", Word::then);
+        case 'W':
+          return is("WHEN", Word::when);
+        default:
+          return Word::none;
       }
     case 5:
       switch (first) {
-        case 'L': return is("LEAVE", Word::leave);
-        case 'P': return is("PARSE", Word::parse);
-        case 'T': return is("TRACE", Word::trace);
-        default: return Word::none;
+        case 'L':
+          return is("LEAVE", Word::leave);
+        case 'P':
+          return is("PARSE", Word::parse);
+        case 'T':
+          return is("TRACE", Word::trace);
+        default:
+          return Word::none;
       }
     case 6:
       switch (first) {
-        case 'S': return is("SIGNAL", Word::signal) != Word::none ? Word::signal
-                                                                 : is("SELECT", Word::select);
-        case 'R': return is("RETURN", Word::return_);
-        default: return Word::none;
+        case 'S':
+          return is("SIGNAL", Word::signal) != Word::none ? Word::signal
+                                                          : is("SELECT", Word::select);
+        case 'R':
+          return is("RETURN", Word::return_);
+        default:
+          return Word::none;
       }
     case 7:
       switch (first) {
-        case 'I': return is("ITERATE", Word::iterate);
-        case 'N': return is("NUMERIC", Word::numeric);
-        case 'A': return is("ADDRESS", Word::address);
-        default: return Word::none;
+        case 'I':
+          return is("ITERATE", Word::iterate);
+        case 'N':
+          return is("NUMERIC", Word::numeric);
+        case 'A':
+          return is("ADDRESS", Word::address);
+        default:
+          return Word::none;
       }
     case 9:
       return first == 'P' ? is("PROCEDURE", Word::procedure) : is("OTHERWISE", Word::otherwise);
@@ -206,16 +234,27 @@ Word clause_word(const char* text) {
 
 ClauseKind clause_kind(Word word) {
   switch (word) {
-    case Word::signal: return ClauseKind::signal;
-    case Word::call: return ClauseKind::call;
-    case Word::do_: return ClauseKind::do_;
-    case Word::select: return ClauseKind::select;
-    case Word::end: return ClauseKind::end;
-    case Word::leave: return ClauseKind::leave;
-    case Word::iterate: return ClauseKind::iterate;
-    case Word::exit: case Word::return_: return ClauseKind::exit_or_return;
-    case Word::procedure: return ClauseKind::procedure;
-    default: return ClauseKind::other;
+    case Word::signal:
+      return ClauseKind::signal;
+    case Word::call:
+      return ClauseKind::call;
+    case Word::do_:
+      return ClauseKind::do_;
+    case Word::select:
+      return ClauseKind::select;
+    case Word::end:
+      return ClauseKind::end;
+    case Word::leave:
+      return ClauseKind::leave;
+    case Word::iterate:
+      return ClauseKind::iterate;
+    case Word::exit:
+    case Word::return_:
+      return ClauseKind::exit_or_return;
+    case Word::procedure:
+      return ClauseKind::procedure;
+    default:
+      return ClauseKind::other;
   }
 }
 
@@ -251,8 +290,8 @@ void check_arity(EarlyRecord& early, int16_t builtin, int count, const TokenPlac
   const BuiltinArity& row = builtin_arities[builtin];
   if (count >= row.minimum && count <= row.maximum) return;
   if (early.bad_call_count >= kMaxRecordedCalls) return;
-  record(early, early.bad_calls, early.bad_call_count, kMaxRecordedCalls,
-         row.name.data(), place, static_cast<int16_t>(count));  // the names are literals
+  record(early, early.bad_calls, early.bad_call_count, kMaxRecordedCalls, row.name.data(), place,
+         static_cast<int16_t>(count));  // the names are literals
 }
 
 // A clause begins with the delivered token on top of the syntax stack.
@@ -290,11 +329,11 @@ void begin_clause(EarlyRecord& early, TokenCode code, const char* text, const To
     return;
   }
   early.clause = clause_kind(word);
-  early.subkeywords_follow = word == Word::signal || word == Word::numeric ||
-                             word == Word::parse || word == Word::address || word == Word::trace;
+  early.subkeywords_follow = word == Word::signal || word == Word::numeric || word == Word::parse ||
+                             word == Word::address || word == Word::trace;
   if (early.clause == ClauseKind::procedure && !early.after_label) {
-    warn(early, WarningCode::misplaced_procedure, place,
-         "%s", "PROCEDURE is not the first instruction after a label");
+    warn(early, WarningCode::misplaced_procedure, place, "%s",
+         "PROCEDURE is not the first instruction after a label");
   }
   early.after_label = false;
   if (early.clause == ClauseKind::do_) push_block(early, BlockKind::plain);
@@ -564,6 +603,5 @@ void note_delivered(ScanRun& run, TokenCode code) {
     follow_calls(early, code);
   }
 }
-
 
 }  // namespace talpo

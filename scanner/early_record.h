@@ -57,7 +57,16 @@ struct OpenCall {
 
 // The keyword that began the clause being read, as far as the checks care.
 enum class ClauseKind : uint8_t {
-  other, signal, call, do_, select, end, leave, iterate, exit_or_return, procedure
+  other,
+  signal,
+  call,
+  do_,
+  select,
+  end,
+  leave,
+  iterate,
+  exit_or_return,
+  procedure
 };
 
 struct EarlyRecord {
@@ -77,9 +86,9 @@ struct EarlyRecord {
   bool subkeywords_follow = false;  // NUMERIC, PARSE, ADDRESS, TRACE, SIGNAL: "WORD(" is no call
   bool name_next = false;           // NAME seen: the label follows
   bool target_given = false;
-  int16_t word = 0;        // tokens after the keyword
-  int16_t depth = 0;       // parentheses open in the clause
-  int16_t call_count = 0;  // entries of `calls`
+  int16_t word = 0;             // tokens after the keyword
+  int16_t depth = 0;            // parentheses open in the clause
+  int16_t call_count = 0;       // entries of `calls`
   bool branch_next = false;     // THEN or ELSE seen: the next clause is a branch
   bool after_label = false;     // no instruction since the latest label
   bool transfer_ended = false;  // an unconditional transfer ended the latest clause

@@ -25,7 +25,7 @@ struct Explanation {
   bool command_line;     // the examples are the arguments of a talpo command, not programs
   int line;              // where the wrong program is reported; 0 for command-line examples
   int column;
-  bool modern;  // the examples are checked in the modern dialect, the only one with the message
+  bool modern;   // the examples are checked in the modern dialect, the only one with the message
   bool warning;  // a warning of the early checks (TALPOWnnn); its wrong example warns there
 };
 

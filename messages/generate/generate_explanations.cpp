@@ -30,7 +30,7 @@ struct Entry {
   bool command_line = false;
   int line = 0;
   int column = 0;
-  bool modern = false;  // the examples are checked in the modern dialect
+  bool modern = false;   // the examples are checked in the modern dialect
   bool warning = false;  // a warning of the early checks: "### TALPOWnnn"
   bool no_example = false;
   int heading_line = 0;
@@ -132,7 +132,8 @@ std::vector<Entry> parse(std::istream& in) {
       const std::string code = line.substr(prefix, digits);
       if (code.size() != digits || code.find_first_not_of("0123456789") != std::string::npos ||
           line.compare(prefix + digits, kDash.size(), kDash) != 0) {
-        throw Fault(number, "heading is not \"### TALPOnnnn — title\" or \"### TALPOWnnn — title\"");
+        throw Fault(number,
+                    "heading is not \"### TALPOnnnn — title\" or \"### TALPOWnnn — title\"");
       }
       entry.number = std::stoi(code);
       entry.title = line.substr(prefix + digits + kDash.size());

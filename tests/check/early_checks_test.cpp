@@ -20,7 +20,8 @@ struct Case {
 };
 
 std::string warnings_of(Checker& checker, const Case& c) {
-  const CheckOptions options{.dialect = c.dialect, .warnings = true, .disabled_warnings = c.disabled};
+  const CheckOptions options{
+      .dialect = c.dialect, .warnings = true, .disabled_warnings = c.disabled};
   checker.check_memory("case.rexx", c.source, options);
   std::string shown;
   for (const CheckWarning& warning : checker.warnings()) {
@@ -86,8 +87,7 @@ const Case kCases[] = {
     {"inner call wrong", "/* */\nsay left(right('abc'), 2)\n", "TALPOW006@2:10"},
     {"no arguments", "/* */\nsay time() date() queued()\n", ""},
     {"call of a built-in", "/* */\ncall left 'abc'\n", "TALPOW006@2:6"},
-    {"internal routine of a built-in's name", "/* */\nsay left('abc')\nexit\nleft: return 1\n",
-     ""},
+    {"internal routine of a built-in's name", "/* */\nsay left('abc')\nexit\nleft: return 1\n", ""},
     {"quoted name", "/* */\nsay 'LEFT'('abc')\n", ""},
     {"sub-keyword before a parenthesis", "/* */\nnumeric digits(5)\nparse value(x) with y\n", ""},
     {"max takes any number", "/* */\nsay max(1, 2, 3, 4, 5, 6, 7, 8, 9)\n", ""},
@@ -97,12 +97,12 @@ const Case kCases[] = {
     {"suppressed on the next line", "/* */\nexit\n/* talpo: disable=TALPOW004 */\nsay 1\n", ""},
     {"another code is not suppressed", "/* */\nexit\nsay 1 /* talpo: disable=TALPOW001 */\n",
      "TALPOW004@3:1"},
-    {"suppressed in the whole file", "/* talpo: disable=TALPOW002,TALPOW004 */\nleave\nexit\nsay 1\n",
-     ""},
+    {"suppressed in the whole file",
+     "/* talpo: disable=TALPOW002,TALPOW004 */\nleave\nexit\nsay 1\n", ""},
     {"unknown code", "/* */\nexit /* talpo: disable=TALPOW099 */\n", "TALPOW007@2:24"},
     {"marker in a string", "/* */\nexit\nsay '/* talpo: disable=TALPOW004 */'\n", "TALPOW004@3:1"},
-    {"disabled by the options", "/* */\nexit\nsay 1\nleave\n", "TALPOW002@4:1",
-     Dialect::modern, 1U << 3},
+    {"disabled by the options", "/* */\nexit\nsay 1\nleave\n", "TALPOW002@4:1", Dialect::modern,
+     1U << 3},
 
     // Both dialects; a file with an error keeps the warnings of the part read.
     {"classic dialect", "/* */\nexit\nsay 1\n", "TALPOW004@3:1", Dialect::classic},

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -387,6 +389,37 @@ TEST(Protocol, ConfigurationChangeChecksOpenDocumentsAgain) {
   lists = published(server, 2);
   EXPECT_EQ(lists[kUri].size(), 1u);
   EXPECT_EQ(lists[other].size(), 0u);
+}
+
+// Warnings are published beside the error, in file order, with severity 2;
+// the nearest .talpo.toml of a file: document disables codes and sets the
+// dialect, unless the client chose one.
+TEST(Protocol, WarningsAndTheDocumentsConfiguration) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(::testing::TempDir()) / "lsp_config_test";
+  fs::create_directories(folder / "quiet");
+  std::ofstream(folder / "quiet" / ".talpo.toml") << "disable = [\"TALPOW004\"]\n";
+  const std::string loud = "file://" + (folder / "loud.rexx").string();
+  const std::string quiet = "file://" + (folder / "quiet" / "dead.rexx").string();
+  const std::string program = "/* */\nleave\nexit\nsay (\n";
+
+  Server server;
+  server.request(1, "initialize", {{"capabilities", Json::object()}});
+  ASSERT_TRUE(server.reply());
+  server.notify("initialized", Json::object());
+  open_document(server, loud, program);
+  open_document(server, quiet, program);
+  std::map<std::string, Json> lists = published(server, 2);
+  ASSERT_EQ(lists[loud].size(), 3u);
+  EXPECT_EQ(lists[loud][0].at("code"), "TALPOW002");
+  EXPECT_EQ(lists[loud][0].at("severity"), 2);
+  EXPECT_EQ(lists[loud][1].at("code"), "TALPOW004");
+  EXPECT_EQ(lists[loud][1].at("range").at("start").at("line"), 3);
+  EXPECT_EQ(lists[loud][2].at("severity"), 1);
+  ASSERT_EQ(lists[quiet].size(), 2u);
+  EXPECT_EQ(lists[quiet][0].at("code"), "TALPOW002");
+  EXPECT_EQ(lists[quiet][1].at("severity"), 1);
+  fs::remove_all(folder);
 }
 
 // The outline and go-to-definition read the document as the check does:

@@ -130,8 +130,7 @@ TEST_P(WarningExample, WrongWarnsThereAndRightIsClean) {
   const CheckOptions options{.dialect = explanation.modern ? Dialect::modern : Dialect::classic,
                              .warnings = true};
   Checker checker;
-  const talpo::CheckResult wrong =
-      checker.check_memory("example.rexx", explanation.wrong, options);
+  const talpo::CheckResult wrong = checker.check_memory("example.rexx", explanation.wrong, options);
   EXPECT_EQ(wrong.outcome, Outcome::complete) << wrong.message;
   bool found = false;
   for (const CheckWarning& warning : checker.warnings()) {
@@ -146,8 +145,7 @@ TEST_P(WarningExample, WrongWarnsThereAndRightIsClean) {
   }
   EXPECT_TRUE(found) << "no warning " << explanation.number;
 
-  const talpo::CheckResult right =
-      checker.check_memory("example.rexx", explanation.right, options);
+  const talpo::CheckResult right = checker.check_memory("example.rexx", explanation.right, options);
   EXPECT_EQ(right.outcome, Outcome::complete) << right.message;
   for (const CheckWarning& warning : checker.warnings()) ADD_FAILURE() << warning.message;
 }
