@@ -100,6 +100,34 @@ TEST(ApiNoAllocation, ModernChecksAllocateNothing) {
   }
 }
 
+// The early checks: the record, the checks of the whole file and the
+// suppression comments, from a file and from memory, with warnings found.
+TEST(ApiNoAllocation, EarlyChecksAllocateNothing) {
+  const CheckOptions warnings{.warnings = true};
+  Checker checker;
+  std::vector<std::string> paths = rexx_files(TALPO_SOURCE_DIR "/tests/e2e/cases");
+  const std::vector<std::string> modern = rexx_files(TALPO_SOURCE_DIR "/tests/e2e/modern");
+  paths.insert(paths.end(), modern.begin(), modern.end());
+  std::size_t warned = 0;
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    const std::string bytes = read_file(path);
+    const long before = allocations_so_far();
+    (void)checker.check_file(path.c_str(), warnings);
+    warned += checker.warnings().size();
+    (void)checker.check_memory(path, bytes, warnings);
+    EXPECT_EQ(allocations_so_far() - before, 0);
+  }
+  EXPECT_GT(warned, 20U);
+  const std::string suppressed =
+      "/* talpo: disable=TALPOW002 */\nleave\nexit\n/* talpo: disable=TALPOW004,TALPOW09 */\n"
+      "say substr(1) left(1)\nsignal nowhere\na: a: procedure\n";
+  const long before = allocations_so_far();
+  (void)checker.check_memory("suppressed", suppressed, warnings);
+  EXPECT_EQ(allocations_so_far() - before, 0);
+  EXPECT_GE(checker.warnings().size(), 4U);
+}
+
 TEST(ApiNoAllocation, TheCounterSeesEveryAllocator) {
   // Called through volatile pointers so that the compiler cannot drop the
   // allocations as unused.
