@@ -318,10 +318,16 @@ void begin_clause(EarlyRecord& early, TokenCode code, const char* text, const To
   early.clause_place = place;
   if (code == TK_LABEL) {
     early.after_label = true;
+    early.start_next = true;
     return;
   }
   if (word == Word::else_ || word == Word::then) {
     early.branch_next = true;
+    early.start_next = true;
+    return;
+  }
+  if (word == Word::otherwise) {
+    early.start_next = true;
     return;
   }
   if (code != TK_SYMBOL) {
@@ -520,6 +526,7 @@ void reset_early_checks(EarlyRecord& early) {
   early.word = 0;
   early.clause_is_branch = false;
   early.branch_next = false;
+  early.start_next = true;
   early.after_label = false;
   early.transfer_ended = false;
   early.condition_form = false;
@@ -563,16 +570,21 @@ void note_delivered(ScanRun& run, TokenCode code) {
   const TokenPlace& place = syntax.places[syntax.top];
   if (code == TK_EOL || code == TK_SEMICOLON || code == TK_EOF) {
     end_clause(early);
+    early.start_next = true;
     if (code == TK_EOF) early.transfer_ended = false;
     return;
   }
-  if (run.statement.clause_start) {
+  if (run.statement.clause_start || early.start_next) {
+    early.start_next = false;
     begin_clause(early, code, text, place);
     if (code == TK_LABEL) note_label(early, place);
     return;
   }
   ++early.word;
-  if (code == SK_THEN) early.branch_next = true;
+  if (code == SK_THEN) {
+    early.branch_next = true;
+    early.start_next = true;
+  }
   switch (early.clause) {
     case ClauseKind::signal:
     case ClauseKind::call:

@@ -90,6 +90,9 @@ struct EarlyRecord {
   int16_t depth = 0;            // parentheses open in the clause
   int16_t call_count = 0;       // entries of `calls`
   bool branch_next = false;     // THEN or ELSE seen: the next clause is a branch
+  bool start_next = true;       // the next token begins a clause, whether or not the
+                                // statement program asks for it as one (classic reads
+                                // the WHEN, OTHERWISE and END of a SELECT inside it)
   bool after_label = false;     // no instruction since the latest label
   bool transfer_ended = false;  // an unconditional transfer ended the latest clause
   const char* transfer_word = "";
@@ -158,7 +161,9 @@ inline constexpr auto tracked_tokens = [] {
 // Whether a delivered token needs note_delivered, or only counts as a word
 // of the clause.
 inline bool needs_note(const EarlyRecord& early, TokenCode code, bool clause_start) {
-  if (clause_start || early.clause != ClauseKind::other || early.call_count != 0) return true;
+  if (clause_start || early.start_next || early.clause != ClauseKind::other ||
+      early.call_count != 0)
+    return true;
   return code >= TK_BOTTOM && code <= TK_CONTINUATION && tracked_tokens[code - TK_BOTTOM];
 }
 
