@@ -143,11 +143,11 @@ void reset_early_checks(EarlyRecord& early);
 void note_pulled(ScanRun& run);
 
 // The tokens the record looks at in every clause: the ends of clauses,
-// THEN, and what function calls are made of.  Any other token matters only
+// THEN, and the parentheses and commas of function calls.  Any other token matters only
 // at a clause start, in the clauses the record follows, or inside a call.
 constexpr bool tracked_everywhere(TokenCode code) {
   return code == TK_EOL || code == TK_SEMICOLON || code == TK_EOF || code == SK_THEN ||
-         code == TK_FUNCTION || code == TK_LPAREN || code == TK_RPAREN;
+         code == TK_FUNCTION || code == TK_LPAREN || code == TK_RPAREN || code == TK_COMMA;
 }
 
 // One flag a token code, for the test scan_deliver makes on every token.
@@ -158,13 +158,22 @@ inline constexpr auto tracked_tokens = [] {
   return tracked;
 }();
 
-// Whether a delivered token needs note_delivered, or only counts as a word
-// of the clause.
-inline bool needs_note(const EarlyRecord& early, TokenCode code, bool clause_start) {
-  if (clause_start || early.start_next || early.clause != ClauseKind::other ||
-      early.call_count != 0)
+// The record's part of a delivered token that needs no call, for most
+// tokens: a word of a clause the record does not follow (an argument of a
+// call among them), or the end of such a clause.  False when
+// note_delivered must see the token.
+inline bool noted_inline(EarlyRecord& early, TokenCode code, bool clause_start) {
+  if (clause_start || early.start_next || early.clause != ClauseKind::other) return false;
+  if (code >= TK_BOTTOM && code <= TK_CONTINUATION && tracked_tokens[code - TK_BOTTOM]) {
+    if ((code != TK_EOL && code != TK_SEMICOLON) || early.call_count != 0) return false;
+    early.depth = 0;
+    early.start_next = true;
     return true;
-  return code >= TK_BOTTOM && code <= TK_CONTINUATION && tracked_tokens[code - TK_BOTTOM];
+  }
+  // An argument's token: the call has an argument.
+  if (early.call_count != 0) early.calls[early.call_count - 1].any = true;
+  ++early.word;
+  return true;
 }
 
 // A token other than a blank was delivered to the statement machine.

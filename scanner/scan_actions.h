@@ -61,13 +61,9 @@ inline bool scan_deliver(ScanRun& run) {
   syntax.places[top] = scan.scan_stack.places[0];
   if (run.statement.clause_start) run.statement.clause_place = syntax.places[top];
   syntax.codes[top] = code == TK_SEMICOLON ? TK_EOL : code;
-  if (run.early.enabled && code != TK_BLANK) {
-    if (needs_note(run.early, code, run.statement.clause_start != 0)) {
-      note_delivered(run, code);
-    } else {
-      ++run.early.word;
-    }
-  }
+  if (run.early.enabled && code != TK_BLANK &&
+      !noted_inline(run.early, code, run.statement.clause_start != 0))
+    note_delivered(run, code);
   if (code == TK_EOL) {
     // Shown by the next request, so that an error reported on this line end
     // still finds the number of the line that ended on the screen.
