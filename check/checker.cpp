@@ -233,6 +233,7 @@ const DialectTables* tables_of(Dialect dialect) {
 
 void set_early_checks(Run& run, const CheckOptions& options) {
   run.early.enabled = options.warnings;
+  run.taken_name.enabled = options.warnings;
   run.early.disabled = options.disabled_warnings;
 }
 

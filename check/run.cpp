@@ -25,6 +25,7 @@ void reset_run(Run& run) {
   run.actions = ActionState{};
   run.finding = Finding{};
   reset_early_checks(run.early);
+  run.taken_name.place = {};  // its option kept
 }
 
 int check_source(Run& run) {

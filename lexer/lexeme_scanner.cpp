@@ -517,11 +517,29 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
   return true;
 }
 
+// Before a "(" or a ":" is pushed: the symbol or literal below it on the
+// scan stack (blanks and comments passed over) is the name of a function
+// or a label, which the token the scan layer makes of them drops.
+void take_name_before(LexerRun& run) {
+  const ScanStack& stack = run.scan.scan_stack;
+  for (int entry = stack.top; entry >= 0; --entry) {
+    const TokenCode below = stack.codes[entry];
+    if (below == TK_BLANK || below == TK_COMMENT) continue;
+    if (below != TK_SYMBOL && below != TK_STRING) return;
+    TakenName& taken = run.taken_name;
+    copy_text(taken.text, stack.texts[entry]);
+    taken.place = stack.places[entry];
+    taken.quoted = below == TK_STRING;
+    return;
+  }
+}
+
 [[nodiscard]] bool scan_operator(LexerRun& run, int16_t first) {
   switch (first) {
     case '%':
       return scan_single(run, '%', TK_MULOP);
     case '(':
+      if (run.taken_name.enabled) take_name_before(run);
       return scan_single(run, '(', TK_LPAREN);
     case '+':
       return scan_single(run, '+', TK_ADDOP);
@@ -531,6 +549,7 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
     case ',':
       return scan_single(run, ',', TK_COMMA);
     case ':':
+      if (run.taken_name.enabled) take_name_before(run);
       return scan_single(run, ':', TK_COLON);
     case ';':
       return scan_single(run, ';', TK_SEMICOLON);

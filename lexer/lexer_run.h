@@ -8,6 +8,7 @@
 #include "dialects/dialect.h"
 #include "lexer/lexeme_scanner.h"
 #include "lexer/source_reader.h"
+#include "lexer/taken_name.h"
 
 namespace talpo {
 
@@ -16,6 +17,7 @@ struct LexerRun : RunBase {
   SourceReader reader;
   LexemeScanner lexer;
   ScanMachine scan;
+  TakenName taken_name;  // the name before the latest "(" or ":", for the early checks
 
  protected:
   using RunBase::RunBase;

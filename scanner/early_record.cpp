@@ -480,35 +480,35 @@ void follow_calls(EarlyRecord& early, TokenCode code) {
   if (code == TK_RPAREN && early.depth > 0) --early.depth;
 }
 
-void open_call(EarlyRecord& early, const TokenPlace& place) {
+void open_call(EarlyRecord& early, const TakenName& taken, const TokenPlace& place) {
   if (early.call_count > 0) early.calls[early.call_count - 1].any = true;
   // "NUMERIC DIGITS(...)", "PARSE UPPER VALUE(...)": a sub-keyword before a
   // parenthesis is no call.
   const bool subkeyword = early.subkeywords_follow && early.word <= 2 && early.depth == 0;
-  const bool named = !subkeyword && early.taken_place.line == place.line &&
-                     early.taken_place.column == place.column;
+  const bool named =
+      !subkeyword && taken.place.line == place.line && taken.place.column == place.column;
   const int16_t builtin =
-      named && !early.taken_quoted ? builtin_row(early.taken_name) : static_cast<int16_t>(-1);
+      named && !taken.quoted ? builtin_row(taken.text) : static_cast<int16_t>(-1);
   if (early.call_count < kMaxOpenCalls) {
     early.calls[early.call_count++] = {builtin, early.depth, 0, false, place};
   }
   ++early.depth;
 }
 
-void note_label(EarlyRecord& early, const TokenPlace& place) {
-  if (early.taken_place.line != place.line || early.taken_place.column != place.column) return;
+void note_label(EarlyRecord& early, const TakenName& taken, const TokenPlace& place) {
+  if (taken.place.line != place.line || taken.place.column != place.column) return;
   if (early.label_count >= kMaxRecordedLabels) {
     early.incomplete = true;
     return;
   }
   const uint32_t mark = early.pool_used;
-  const PooledName name = pool_name(early, early.taken_name);
+  const PooledName name = pool_name(early, taken.text);
   if (name.length == 0) return;
   if (const RecordedName* first = find_label(early, name)) {
     early.pool_used = mark;
     warn(early, WarningCode::duplicate_label, place,
          "label %s is never reached by CALL or SIGNAL: the one on line %lld comes first",
-         early.taken_name, static_cast<long long>(first->place.line));
+         taken.text, static_cast<long long>(first->place.line));
     return;
   }
   early.labels[early.label_count++] = {name, place, 0};
@@ -519,9 +519,6 @@ void note_label(EarlyRecord& early, const TokenPlace& place) {
 void reset_early_checks(EarlyRecord& early) {
   const bool enabled = early.enabled;
   const uint32_t disabled = early.disabled;
-  early.taken_name[0] = '\0';
-  early.taken_place = {};
-  early.taken_quoted = false;
   early.clause = ClauseKind::other;
   early.word = 0;
   early.clause_is_branch = false;
@@ -548,20 +545,6 @@ void reset_early_checks(EarlyRecord& early) {
   early.disabled = disabled;
 }
 
-void note_pulled(ScanRun& run) {
-  const ScanStack& stack = run.scan.scan_stack;
-  for (int entry = stack.top - 1; entry >= 0; --entry) {
-    const TokenCode below = stack.codes[entry];
-    if (below == TK_BLANK || below == TK_COMMENT) continue;
-    if (below != TK_SYMBOL && below != TK_STRING) return;
-    EarlyRecord& early = run.early;
-    copy_text(early.taken_name, stack.texts[entry]);
-    early.taken_place = stack.places[entry];
-    early.taken_quoted = below == TK_STRING;
-    return;
-  }
-}
-
 void note_delivered(ScanRun& run, TokenCode code) {
   EarlyRecord& early = run.early;
   if (code == TK_DISCARD) return;
@@ -577,7 +560,7 @@ void note_delivered(ScanRun& run, TokenCode code) {
   if (run.statement.clause_start || early.start_next) {
     early.start_next = false;
     begin_clause(early, code, text, place);
-    if (code == TK_LABEL) note_label(early, place);
+    if (code == TK_LABEL) note_label(early, run.taken_name, place);
     return;
   }
   ++early.word;
@@ -610,7 +593,7 @@ void note_delivered(ScanRun& run, TokenCode code) {
       break;
   }
   if (code == TK_FUNCTION) {
-    open_call(early, place);
+    open_call(early, run.taken_name, place);
   } else {
     follow_calls(early, code);
   }

@@ -73,12 +73,6 @@ struct EarlyRecord {
   bool enabled = false;
   uint32_t disabled = 0;  // bit n - 1: TALPOWnnn silenced by the options
 
-  // The name of the latest "(" or ":" pulled, which the delivered function
-  // or label token no longer carries.
-  char taken_name[kTextSize] = {};
-  TokenPlace taken_place;
-  bool taken_quoted = false;
-
   // The clause being read; the fields reset at every clause stand together.
   ClauseKind clause = ClauseKind::other;
   bool clause_is_branch = false;    // the clause after THEN or ELSE
@@ -138,9 +132,6 @@ int16_t builtin_row(const char* text);
 
 // Back to an empty record; the options kept.
 void reset_early_checks(EarlyRecord& early);
-
-// A "(" or ":" was pulled onto the scan stack: the name before it is kept.
-void note_pulled(ScanRun& run);
 
 // The tokens the record looks at in every clause: the ends of clauses,
 // THEN, and the parentheses and commas of function calls.  Any other token matters only

@@ -39,10 +39,6 @@ inline bool scan_pull(ScanRun& run) {
     report_message(run, 4);
     return false;
   }
-  if (run.early.enabled) {
-    const TokenCode pulled = run.scan.scan_stack.codes[run.scan.Gsynk()];
-    if (pulled == TK_LPAREN || pulled == TK_COLON) note_pulled(run);
-  }
   return true;
 }
 
