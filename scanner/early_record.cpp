@@ -480,15 +480,21 @@ void follow_calls(EarlyRecord& early, TokenCode code) {
   if (code == TK_RPAREN && early.depth > 0) --early.depth;
 }
 
+// The built-ins whose names are also sub-keywords of NUMERIC, PARSE,
+// ADDRESS, TRACE and SIGNAL, followed by a parenthesised expression there.
+bool is_subkeyword(std::string_view name) {
+  return name == "DIGITS" || name == "FUZZ" || name == "FORM" || name == "VALUE";
+}
+
 void open_call(EarlyRecord& early, const TakenName& taken, const TokenPlace& place) {
   if (early.call_count > 0) early.calls[early.call_count - 1].any = true;
   // "NUMERIC DIGITS(...)", "PARSE UPPER VALUE(...)": a sub-keyword before a
   // parenthesis is no call.
-  const bool subkeyword = early.subkeywords_follow && early.word <= 2 && early.depth == 0;
-  const bool named =
-      !subkeyword && taken.place.line == place.line && taken.place.column == place.column;
-  const int16_t builtin =
-      named && !taken.quoted ? builtin_row(taken.text) : static_cast<int16_t>(-1);
+  const bool named = taken.place.line == place.line && taken.place.column == place.column;
+  int16_t builtin = named && !taken.quoted ? builtin_row(taken.text) : static_cast<int16_t>(-1);
+  if (builtin >= 0 && early.subkeywords_follow && early.word <= 2 && early.depth == 0 &&
+      is_subkeyword(builtin_arities[builtin].name))
+    builtin = -1;
   if (early.call_count < kMaxOpenCalls) {
     early.calls[early.call_count++] = {builtin, early.depth, 0, false, place};
   }

@@ -19,12 +19,12 @@ namespace talpo {
 
 struct ScanRun;
 
-constexpr int kMaxRecordedLabels = 4096;
-constexpr int kMaxRecordedTargets = 1024;
-constexpr int kMaxRecordedCalls = 256;  // built-in calls of a wrong argument count
+constexpr int kMaxRecordedLabels = 1024;
+constexpr int kMaxRecordedTargets = 256;
+constexpr int kMaxRecordedCalls = 64;  // built-in calls of a wrong argument count
 constexpr int kMaxOpenBlocks = 64;
 constexpr int kMaxOpenCalls = 32;
-constexpr int kNamePoolSize = 64 * 1024;
+constexpr int kNamePoolSize = 16 * 1024;
 
 // A name kept in the pool as written; compared without ASCII case.
 struct PooledName {

@@ -145,7 +145,7 @@ struct CheckWarning {
 };
 
 // The most warnings a check keeps; the ones after are dropped.
-constexpr std::size_t kMaxWarnings = 256;
+constexpr std::size_t kMaxWarnings = 128;
 
 // What a Checker with a console and a speaker shows while it checks, as
 // the classic command does.

@@ -90,6 +90,7 @@ const Case kCases[] = {
     {"internal routine of a built-in's name", "/* */\nsay left('abc')\nexit\nleft: return 1\n", ""},
     {"quoted name", "/* */\nsay 'LEFT'('abc')\n", ""},
     {"sub-keyword before a parenthesis", "/* */\nnumeric digits(5)\nparse value(x) with y\n", ""},
+    {"a call after a sub-keyword", "/* */\nparse value left('abc') with x\n", "TALPOW006@2:13"},
     {"max takes any number", "/* */\nsay max(1, 2, 3, 4, 5, 6, 7, 8, 9)\n", ""},
 
     // Suppression comments and disabled codes.
