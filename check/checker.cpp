@@ -143,19 +143,46 @@ CheckResult result_of(const Run& run, int status) {
   return result;
 }
 
-// The byte offsets of the result's places in `source`, the bytes checked
-// in the run's dialect.
-void locate_bytes(const Run& run, std::string_view source, CheckResult& result) {
-  for (SourcePosition* where : {&result.position, &result.opening}) {
-    if (where->line <= 0) continue;
-    SourceCursor cursor;
-    cursor.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
-    advance_to(cursor, source, where->line, where->column);
-    skip_carriage_returns(cursor, source);
-    where->offset = static_cast<int64_t>(cursor.offset);
-    advance_to(cursor, source, where->line, where->end_column);
-    where->end_offset = static_cast<int64_t>(cursor.offset);
+// The byte offsets of a place in `source`, the bytes checked in the run's
+// dialect.  The cursor only moves forward: it starts again from the top
+// for a place behind it.
+void locate_place(SourceCursor& cursor, std::string_view source, SourcePosition& where) {
+  if (where.line <= 0) return;
+  if (where.line < cursor.line || (where.line == cursor.line && where.column < cursor.column)) {
+    const bool carriage_return_ends_line = cursor.carriage_return_ends_line;
+    cursor = SourceCursor{};
+    cursor.carriage_return_ends_line = carriage_return_ends_line;
   }
+  advance_to(cursor, source, where.line, where.column);
+  skip_carriage_returns(cursor, source);
+  where.offset = static_cast<int64_t>(cursor.offset);
+  advance_to(cursor, source, where.line, where.end_column);
+  where.end_offset = static_cast<int64_t>(cursor.offset);
+}
+
+// The byte offsets of the results' places, in one pass over the source for
+// results in file order.
+void locate_bytes(const Run& run, std::string_view source, std::span<CheckResult> results) {
+  SourceCursor cursor;
+  cursor.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
+  for (CheckResult& result : results) locate_place(cursor, source, result.position);
+  for (CheckResult& result : results) {
+    if (result.opening.line <= 0) continue;
+    SourceCursor from_top;
+    from_top.carriage_return_ends_line = cursor.carriage_return_ends_line;
+    locate_place(from_top, source, result.opening);
+  }
+}
+
+void locate_bytes(const Run& run, std::string_view source, CheckResult& result) {
+  locate_bytes(run, source, std::span<CheckResult>(&result, 1));
+}
+
+bool any_placed(std::span<const CheckResult> results) {
+  for (const CheckResult& result : results) {
+    if (result.position.line > 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -173,10 +200,16 @@ CheckResult check_file_on(Run& run, const char* path) {
   return result;
 }
 
-Checker::Checker() : run_(std::make_unique<Run>()) {}
+// Room for the default number of findings, made once.
+constexpr std::size_t kFindingRoom = 100;
+
+Checker::Checker() : run_(std::make_unique<Run>()) {
+  findings_.reserve(kFindingRoom);
+}
 
 Checker::Checker(Console& console, Speaker& speaker, Display display)
     : run_(std::make_unique<Run>(console, speaker)) {
+  findings_.reserve(kFindingRoom);
   set_display(display);
 }
 
@@ -201,13 +234,80 @@ const DialectTables* tables_of(Dialect dialect) {
   return index < std::size(kTables) ? kTables[index] : &classic_dialect;
 }
 
+void Checker::take_finding(void* checker, const Run& run, int status) {
+  Checker& self = *static_cast<Checker*>(checker);
+  if (self.findings_.size() == self.findings_.capacity()) {
+    self.findings_cut_ = true;
+    return;
+  }
+  self.findings_.push_back(result_of(run, status));
+}
+
+// Every finding of the file at `path` or of `bytes`: a check with recovery
+// on, its findings kept as they come.  A check that found more than there
+// was room for, with more allowed, is made again with twice the room, so
+// that no check allocates while it runs.
+CheckResult Checker::check_run(std::string_view bytes, const char* path,
+                               const CheckOptions& options) {
+  Run& run = *run_;
+  const auto limit = static_cast<std::size_t>(options.max_findings > 0 ? options.max_findings : 0);
+  if (limit > findings_.capacity()) findings_.reserve(limit);
+  int status = 0;
+  for (;;) {
+    findings_.clear();
+    findings_cut_ = false;
+    reset_run(run);
+    run.dialect = tables_of(options.dialect);
+    run.source_name = path;
+    if (path == nullptr) {
+      SourceReader& reader = run.reader;
+      reader.from_memory = true;
+      reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
+      reader.memory_size = bytes.size();
+    }
+    Recovery& recovery = run.recovery;
+    recovery.enabled = true;
+    recovery.max_findings = options.max_findings > 0 ? options.max_findings : 0;
+    recovery.sink = {this, take_finding};
+    status = check_source(run);
+    recovery.enabled = false;
+    close_source(run);
+    if (path == nullptr) reset_source(run.reader);  // the bytes are the caller's
+    const bool more_allowed = limit == 0 || limit > findings_.capacity();
+    if (!findings_cut_ || !more_allowed) break;
+    findings_.reserve(findings_.capacity() * 2);
+  }
+  if (findings_.empty()) {
+    const CheckResult result = result_of(run, status);
+    if (result.outcome == Outcome::complete) return result;
+    findings_.push_back(result);  // a stop with no report: a malformed program row
+  }
+  if (path != nullptr && any_placed(findings_)) {
+    const MappedFile file(path);
+    if (file.mapped()) locate_bytes(run, file.bytes(), std::span<CheckResult>(findings_));
+  } else if (path == nullptr) {
+    locate_bytes(run, bytes, std::span<CheckResult>(findings_));
+  }
+  return findings_.front();
+}
+
+// A check without recovery keeps its one finding in the list too.
+static void keep_only(std::vector<CheckResult>& findings, const CheckResult& result) {
+  findings.clear();
+  if (result.outcome != Outcome::complete) findings.push_back(result);
+}
+
 CheckResult Checker::check_file(const char* path, const CheckOptions& options) {
+  if (options.all_findings) return check_run({}, path, options);
   run_->dialect = tables_of(options.dialect);
-  return check_file_on(*run_, path);
+  const CheckResult result = check_file_on(*run_, path);
+  keep_only(findings_, result);
+  return result;
 }
 
 CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
                                   const CheckOptions& options) {
+  if (options.all_findings) return check_run(bytes, nullptr, options);
   Run& run = *run_;
   reset_run(run);
   run.dialect = tables_of(options.dialect);
@@ -220,6 +320,7 @@ CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
   CheckResult result = result_of(run, status);
   locate_bytes(run, bytes, result);
   reset_source(reader);  // the bytes are the caller's; hold no pointer to them
+  keep_only(findings_, result);
   return result;
 }
 

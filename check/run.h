@@ -6,6 +6,7 @@
 
 #include "actions/action_routines.h"
 #include "check/engine_choice.h"
+#include "check/recovery.h"
 #include "check/statement_machine.h"
 #include "core/finding.h"
 #include "dialects/dialect.h"
@@ -42,6 +43,7 @@ struct Run {
   ActionState actions;
   Finding finding;                   // what stopped the check, for callers that want a value
   Engine engine = Engine::compiled;  // the reference loops or the compiled programs
+  Recovery recovery;                 // going on after an error, when every finding is wanted
 };
 
 // Makes a used run ready for the next check: every machine back to its
@@ -50,7 +52,9 @@ void reset_run(Run& run);
 
 // The check of the run's source (file name or bytes set): open, then the
 // statement machine.  0 when it ran to its end (with or without a syntax
-// error), 1 when a lexical error or a limit stopped it.
+// error), 1 when a lexical error or a limit stopped it.  A run with
+// recovery enabled hands every finding to its sink and goes on after each
+// one it can go past; the result is then that of the last stop.
 [[nodiscard]] int check_source(Run& run);
 
 }  // namespace talpo

@@ -4,6 +4,7 @@
 #include <talpo/explanations.h>
 
 #include <string>
+#include <vector>
 
 #include "talpo/check.h"
 
@@ -11,7 +12,8 @@ namespace talpo::cli {
 
 struct FileReport {
   std::string path;        // as shown
-  CheckResult result;      // meaningful when `unreadable` is empty
+  CheckResult result;      // meaningful when `unreadable` is empty; the first finding
+  std::vector<CheckResult> findings;  // every finding, in file order; empty when complete
   std::string unreadable;  // why the program could not be read; empty when it was
 };
 
