@@ -13,6 +13,11 @@ namespace talpo {
 
 namespace {
 
+// The clauses a failed one is read as.
+constexpr const char* kNopFiller = "NOP";
+constexpr const char* kDoFiller = "DO";
+constexpr const char* kSelectFiller = "SELECT";
+
 // How a stop is gone past.
 enum class StopKind : uint8_t {
   final,    // a limit, an open comment, an unreadable source, the end: the check ends
@@ -22,9 +27,11 @@ enum class StopKind : uint8_t {
 
 // Lexer and reader reports that leave the source readable further on: an
 // invalid character, a literal open at the line end, a malformed number or
-// hexadecimal or binary literal, a literal or a name too long.
+// hexadecimal or binary literal, a literal or a name too long.  A NUL byte
+// is no mistyped character but binary data: no program goes on after it.
 bool lexical_number(const Finding& finding) {
-  if (finding.internal) return finding.number == 701 || finding.number == 702;
+  if (finding.internal && finding.number == 701) return finding.found[0] != '\0';
+  if (finding.internal) return finding.number == 702;
   return finding.number == 0 || (finding.number >= 502 && finding.number <= 506);
 }
 
@@ -102,7 +109,8 @@ Skip skip_rest_of_clause(Run& run) {
 // The syntax and subroutine stacks as the snapshot keeps them; the
 // routines' expression state as at any clause's start.
 void roll_back(Run& run) {
-  const ClauseSnapshot& snapshot = run.recovery.snapshot;
+  const Recovery& recovery = run.recovery;
+  const ClauseSnapshot& snapshot = recovery.snapshots[recovery.chosen];
   StatementMachine& machine = run.statement;
   SyntaxStack& stack = machine.syntax_stack;
   for (int entry = 0; entry < snapshot.depth; ++entry) {
@@ -125,12 +133,48 @@ void roll_back(Run& run) {
   run.finding = Finding{};
 }
 
-// Where an instruction was asked for, the failed clause is read as "NOP":
-// a failed THEN, ELSE or OTHERWISE branch still fills its branch, so that
-// the next clause is not taken for it.  The NOP goes on the syntax stack
-// as the token asked for, and the clause's line end is put back as the
-// scan machine's look-ahead, so that the NOP's own request gets it.
-bool substitute_nop(Run& run) {
+// The boundary to roll back to: the latest, unless a keyword was asked for
+// there and the clause failed at its first token: the keyword is missing
+// (THEN on the line after IF), so the construct that wanted it failed, from
+// the boundary where it began.
+void choose_snapshot(Recovery& recovery, const SyntaxStack& stack) {
+  recovery.chosen = recovery.latest;
+  if (recovery.latest != Recovery::kKeywordSnapshot) return;
+  const ClauseSnapshot& keyword = recovery.snapshots[Recovery::kKeywordSnapshot];
+  const ClauseSnapshot& instruction = recovery.snapshots[Recovery::kInstructionSnapshot];
+  const TokenPlace& failed = stack.places[stack.top];
+  if (instruction.row >= 0 && failed.line == keyword.first_place.line &&
+      failed.column == keyword.first_place.column) {
+    recovery.chosen = Recovery::kInstructionSnapshot;
+  }
+}
+
+// What a failed clause is read as: DO or SELECT when it opened one (its
+// block goes on to its END), else NOP.  The entries from the snapshot's
+// depth up are the clause's own.
+void choose_filler(Run& run) {
+  Recovery& recovery = run.recovery;
+  const SyntaxStack& stack = run.statement.syntax_stack;
+  recovery.filler = kNopFiller;
+  for (int entry = recovery.snapshots[recovery.chosen].depth; entry <= stack.top; ++entry) {
+    if (stack.codes[entry] == NT_DO) {
+      recovery.filler = kDoFiller;
+      copy_text(recovery.filler_name, stack.texts[entry]);
+      return;
+    }
+    if (stack.codes[entry] == NT_SELECT) {
+      recovery.filler = kSelectFiller;
+      return;
+    }
+  }
+}
+
+// Where an instruction was asked for, the failed clause is read as the
+// filler: a failed THEN, ELSE or OTHERWISE branch still fills its branch,
+// so that the next clause is not taken for it.  The filler goes on the
+// syntax stack as the token asked for, and the clause's line end is put
+// back as the scan machine's look-ahead, so that its own request gets it.
+bool substitute_filler(Run& run) {
   ScanStack& scan = run.scan.scan_stack;
   const TokenCode end = scan.codes[0];
   if (scan.top != 0 || (end != TK_EOL && end != TK_SEMICOLON)) return false;
@@ -143,25 +187,41 @@ bool substitute_nop(Run& run) {
   SyntaxStack& stack = run.statement.syntax_stack;
   ++stack.top;
   stack.codes[stack.top] = TK_SYMBOL;
-  copy_text(stack.texts[stack.top], "NOP");
+  copy_text(stack.texts[stack.top], run.recovery.filler);
   stack.places[stack.top] = line_end;
   run.recovery.filler_clause = true;
   return true;
 }
 
+// A NOP that failed where it was put in: the row asked for a clause start
+// but wanted a keyword (WHEN, OTHERWISE, END).  Its line end, put back as
+// the look-ahead, is taken as delivered, as it was before.
+void take_back_nop(Run& run) {
+  ScanStack& scan = run.scan.scan_stack;
+  if (scan.top == 1) {
+    scan.codes[0] = scan.codes[1];
+    scan.places[0] = scan.places[1];
+    scan.top = 0;
+  }
+  run.recovery.filler_clause = false;
+}
+
 // The next clause's first token, asked for as the snapshot's row asked,
 // and the row after that request.  False when the request stopped.
-bool resume_at_snapshot(Run& run) {
+bool resume_at_snapshot(Run& run, bool nop_allowed) {
   roll_back(run);
-  run.recovery.filler_clause = false;
+  Recovery& recovery = run.recovery;
+  recovery.filler_clause = false;
   StatementMachine& machine = run.statement;
-  const int16_t row = run.recovery.snapshot.row;
-  machine.clause_start = 1;
-  if (!run.recovery.snapshot.instruction || !substitute_nop(run)) {
+  const ClauseSnapshot& snapshot = recovery.snapshots[recovery.chosen];
+  const int16_t row = snapshot.row;
+  const bool instruction = snapshot.instruction;
+  machine.clause_start = instruction ? 1 : 0;
+  if (!nop_allowed || !instruction || !substitute_filler(run)) {
     if (scan_token(run, 1) != 0) return false;
   }
   run.recovery.after_clause_end = machine.syntax_stack.codes[machine.syntax_stack.top] == TK_EOL;
-  take_clause_snapshot(run, row);
+  take_clause_snapshot(run, row, instruction);
   const DialectTables& dialect = *run.dialect;
   machine.current_row = row;
   if (choose_next_row(dialect.statement_program[row].next, machine.current_row,
@@ -213,10 +273,10 @@ bool same_place(const TokenPlace& a, const TokenPlace& b) {
   return a.line == b.line && a.column == b.column && a.end_column == b.end_column;
 }
 
+// How far the reader has gone: every recovery reads on from there.
 TokenPlace place_of_stop(const Run& run) {
-  const SyntaxStack& stack = run.statement.syntax_stack;
-  if (run.finding.placed) return run.finding.place;
-  return stack.top >= 0 ? stack.places[stack.top] : TokenPlace{};
+  const SourceReader& reader = run.reader;
+  return {reader.line, column_at(reader, reader.lookahead_pos), 0};
 }
 
 }  // namespace
@@ -228,18 +288,25 @@ void reset_recovery(Recovery& recovery) {
   recovery.recovered = false;
   recovery.findings = 0;
   recovery.last_stop = {};
-  recovery.snapshot.row = -1;
-  recovery.snapshot.depth = 0;
+  for (ClauseSnapshot& snapshot : recovery.snapshots) {
+    snapshot.row = -1;
+    snapshot.depth = 0;
+  }
+  recovery.latest = Recovery::kInstructionSnapshot;
+  recovery.chosen = Recovery::kInstructionSnapshot;
 }
 
-void take_clause_snapshot(Run& run, int16_t row) {
-  ClauseSnapshot& snapshot = run.recovery.snapshot;
+void take_clause_snapshot(Run& run, int16_t row, bool instruction) {
+  Recovery& recovery = run.recovery;
+  recovery.latest = instruction ? Recovery::kInstructionSnapshot : Recovery::kKeywordSnapshot;
+  ClauseSnapshot& snapshot = recovery.snapshots[recovery.latest];
   const StatementMachine& machine = run.statement;
   const SyntaxStack& stack = machine.syntax_stack;
   const int16_t depth = stack.top;  // the entries below the token just delivered
   snapshot.row = row;
   snapshot.depth = depth;
-  snapshot.instruction = machine.clause_start != 0;
+  snapshot.instruction = instruction;
+  snapshot.first_place = stack.places[depth];
   for (int entry = 0; entry < depth; ++entry) {
     snapshot.codes[entry] = stack.codes[entry];
     snapshot.places[entry] = stack.places[entry];
@@ -250,14 +317,34 @@ void take_clause_snapshot(Run& run, int16_t row) {
   for (int entry = 0; entry <= calls.top; ++entry) snapshot.subroutines.rows[entry] = calls.rows[entry];
 }
 
+void end_filler_clause(Run& run) {
+  Recovery& recovery = run.recovery;
+  recovery.filler_clause = false;
+  if (recovery.filler != kDoFiller) return;
+  SyntaxStack& stack = run.statement.syntax_stack;
+  for (int entry = stack.top; entry >= 0; --entry) {
+    if (stack.codes[entry] == NT_DO) {
+      copy_text(stack.texts[entry], recovery.filler_name);
+      return;
+    }
+  }
+}
+
 int recover_to_end(Run& run, int status) {
   Recovery& recovery = run.recovery;
   for (;;) {
     if (!run.finding.reported) return status;  // the end, or a malformed program row
+    if (recovery.filler_clause && kind_of_stop(run) == StopKind::syntax) {
+      take_back_nop(run);
+      status = resume_at_snapshot(run, false) ? run_machine(run) : 1;
+      continue;
+    }
     const StopKind kind = kind_of_stop(run);
     const bool failed = take_finding(run, status, kind);
     if (kind == StopKind::final || !more_findings_wanted(recovery)) return status;
-    if (recovery.snapshot.row < 0) return status;  // no clause has begun
+    choose_snapshot(recovery, run.statement.syntax_stack);
+    if (recovery.snapshots[recovery.chosen].row < 0) return status;  // no clause has begun
+    choose_filler(run);
     const TokenPlace stop = place_of_stop(run);
     if (recovery.recovered && same_place(stop, recovery.last_stop)) return status;
     recovery.last_stop = stop;
@@ -270,7 +357,7 @@ int recover_to_end(Run& run, int status) {
     }
     // A request that stops at the next clause's first token is a stop of
     // that clause.
-    status = resume_at_snapshot(run) ? run_machine(run) : 1;
+    status = resume_at_snapshot(run, true) ? run_machine(run) : 1;
   }
 }
 

@@ -30,6 +30,7 @@ struct ClauseSnapshot {
   int16_t row = -1;    // the row whose token request began the clause; -1 none yet
   int16_t depth = 0;   // entries kept, from entry 0
   bool instruction = false;  // an instruction was asked for (a clause start), not a keyword
+  TokenPlace first_place;    // of the clause's first token
   TokenCode codes[syntax_stack_limit + 1];
   TokenPlace places[syntax_stack_limit + 1];
   char do_texts[syntax_stack_limit + 1][kTextSize];
@@ -43,18 +44,33 @@ struct Recovery {
   // State of one check, cleared by reset_recovery.
   bool after_clause_end = true;  // the latest token delivered ended a clause
   bool suppressing = false;      // no clause read clean since the latest recovery
-  bool filler_clause = false;    // the NOP put in for a failed clause is being read
+  bool filler_clause = false;    // the clause put in for a failed one is being read
+  const char* filler = "NOP";    // that clause: NOP, or DO or SELECT for a failed opener
+  char filler_name[kTextSize] = {};  // the control variable of a DO put in
   bool recovered = false;        // some clause has failed before
   int32_t findings = 0;          // findings taken
   TokenPlace last_stop;          // where the latest recovery began, to refuse a loop
-  ClauseSnapshot snapshot;
+  // The latest boundary where an instruction was asked for, and the latest
+  // where a keyword was (after a line end inside IF ... THEN, or in a
+  // SELECT); `latest` says which came last, `chosen` which a recovery
+  // rolls back to.
+  ClauseSnapshot snapshots[2];
+  int8_t latest = kInstructionSnapshot;
+  int8_t chosen = kInstructionSnapshot;
+  static constexpr int8_t kKeywordSnapshot = 0;
+  static constexpr int8_t kInstructionSnapshot = 1;
 };
 
 // Clears the state of one check; the options stay.
 void reset_recovery(Recovery& recovery);
 
-// Keeps the clause boundary a token request of `row` has just passed.
-void take_clause_snapshot(Run& run, int16_t row);
+// Keeps the clause boundary a token request of `row` has just passed;
+// `instruction` when the request asked for a clause start.
+void take_clause_snapshot(Run& run, int16_t row, bool instruction);
+
+// The clause put in for a failed one has been read: a DO put in gets the
+// failed one's control variable, for its END.
+void end_filler_clause(Run& run);
 
 // The statement machine has stopped with `status`: while the run wants
 // every finding, hands the finding to the sink, skips the failed clause,

@@ -20,9 +20,12 @@ inline void note_token_request(Run& run, int16_t row) {
   if (begins_clause) {
     // The clause before was read to its end: unless it was the NOP put in
     // for a failed one, findings count again.
-    if (!recovery.filler_clause) recovery.suppressing = false;
-    recovery.filler_clause = false;
-    take_clause_snapshot(run, row);
+    if (recovery.filler_clause) {
+      end_filler_clause(run);
+    } else {
+      recovery.suppressing = false;
+    }
+    take_clause_snapshot(run, row, machine.clause_start != 0);
   }
 }
 
