@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "check/statement_machine.h"
 #include "core/production.h"
+#include "core/statement_state.h"
 
 namespace talpo {
 

@@ -4,6 +4,7 @@
 #include "check/compiled_statement_machine.h"
 #include "check/recovery.h"
 #include "check/statement_machine.h"
+#include "scanner/scan_machine.h"
 
 namespace talpo {
 
