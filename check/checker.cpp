@@ -234,71 +234,92 @@ const DialectTables* tables_of(Dialect dialect) {
   return index < std::size(kTables) ? kTables[index] : &classic_dialect;
 }
 
-void Checker::take_finding(void* checker, const Run& run, int status) {
-  Checker& self = *static_cast<Checker*>(checker);
-  if (self.findings_.size() == self.findings_.capacity()) {
-    self.findings_cut_ = true;
+namespace {
+
+// Where a check with recovery keeps its findings: the list's room is made
+// before the check; a finding past it is counted as cut.
+struct FindingList {
+  std::vector<CheckResult>& results;
+  bool cut = false;
+};
+
+void take_into_list(void* context, const Run& run, int status) {
+  FindingList& list = *static_cast<FindingList*>(context);
+  if (list.results.size() == list.results.capacity()) {
+    list.cut = true;
     return;
   }
-  self.findings_.push_back(result_of(run, status));
+  list.results.push_back(result_of(run, status));
 }
 
-// Every finding of the file at `path` or of `bytes`: a check with recovery
-// on, its findings kept as they come.  A check that found more than there
-// was room for, with more allowed, is made again with twice the room, so
-// that no check allocates while it runs.
-CheckResult Checker::check_run(std::string_view bytes, const char* path,
-                               const CheckOptions& options) {
-  Run& run = *run_;
-  const auto limit = static_cast<std::size_t>(options.max_findings > 0 ? options.max_findings : 0);
-  if (limit > findings_.capacity()) findings_.reserve(limit);
-  int status = 0;
-  for (;;) {
-    findings_.clear();
-    findings_cut_ = false;
-    reset_run(run);
-    run.dialect = tables_of(options.dialect);
-    run.source_name = path;
-    if (path == nullptr) {
-      SourceReader& reader = run.reader;
-      reader.from_memory = true;
-      reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
-      reader.memory_size = bytes.size();
-    }
-    Recovery& recovery = run.recovery;
-    recovery.enabled = true;
-    recovery.max_findings = options.max_findings > 0 ? options.max_findings : 0;
-    recovery.sink = {this, take_finding};
-    status = check_source(run);
-    recovery.enabled = false;
-    close_source(run);
-    if (path == nullptr) reset_source(run.reader);  // the bytes are the caller's
-    const bool more_allowed = limit == 0 || limit > findings_.capacity();
-    if (!findings_cut_ || !more_allowed) break;
-    findings_.reserve(findings_.capacity() * 2);
+// One check with recovery of the file at `path`, or of `bytes` when `path`
+// is null; the status of its last stop.
+int check_once_with_recovery(Run& run, std::string_view bytes, const char* path,
+                             const CheckOptions& options, FindingList& list) {
+  reset_run(run);
+  run.dialect = tables_of(options.dialect);
+  run.source_name = path;
+  if (path == nullptr) {
+    SourceReader& reader = run.reader;
+    reader.from_memory = true;
+    reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
+    reader.memory_size = bytes.size();
   }
-  if (findings_.empty()) {
+  Recovery& recovery = run.recovery;
+  recovery.enabled = true;
+  recovery.max_findings = options.max_findings > 0 ? options.max_findings : 0;
+  recovery.sink = {&list, take_into_list};
+  const int status = check_source(run);
+  recovery.enabled = false;
+  close_source(run);
+  if (path == nullptr) reset_source(run.reader);  // the bytes are the caller's
+  return status;
+}
+
+}  // namespace
+
+CheckResult check_all_on(Run& run, std::string_view bytes, const char* path,
+                         const CheckOptions& options, std::vector<CheckResult>& findings) {
+  const auto limit = static_cast<std::size_t>(options.max_findings > 0 ? options.max_findings : 0);
+  if (limit > findings.capacity()) findings.reserve(limit);
+  if (findings.capacity() == 0) findings.reserve(1);
+  int status = 0;
+  // A check that found more than there was room for, with more allowed, is
+  // made again with twice the room, so that no check allocates while it runs.
+  for (;;) {
+    findings.clear();
+    FindingList list{findings};
+    status = check_once_with_recovery(run, bytes, path, options, list);
+    const bool more_allowed = limit == 0 || limit > findings.capacity();
+    if (!list.cut || !more_allowed) break;
+    findings.reserve(findings.capacity() * 2);
+  }
+  if (findings.empty()) {
     const CheckResult result = result_of(run, status);
     if (result.outcome == Outcome::complete) return result;
-    findings_.push_back(result);  // a stop with no report: a malformed program row
+    findings.push_back(result);  // a stop with no report: a malformed program row
   }
-  if (path != nullptr && any_placed(findings_)) {
+  if (path == nullptr) {
+    locate_bytes(run, bytes, std::span<CheckResult>(findings));
+  } else if (any_placed(findings)) {
     const MappedFile file(path);
-    if (file.mapped()) locate_bytes(run, file.bytes(), std::span<CheckResult>(findings_));
-  } else if (path == nullptr) {
-    locate_bytes(run, bytes, std::span<CheckResult>(findings_));
+    if (file.mapped()) locate_bytes(run, file.bytes(), std::span<CheckResult>(findings));
   }
-  return findings_.front();
+  return findings.front();
 }
 
+namespace {
+
 // A check without recovery keeps its one finding in the list too.
-static void keep_only(std::vector<CheckResult>& findings, const CheckResult& result) {
+void keep_only(std::vector<CheckResult>& findings, const CheckResult& result) {
   findings.clear();
   if (result.outcome != Outcome::complete) findings.push_back(result);
 }
 
+}  // namespace
+
 CheckResult Checker::check_file(const char* path, const CheckOptions& options) {
-  if (options.all_findings) return check_run({}, path, options);
+  if (options.all_findings) return check_all_on(*run_, {}, path, options, findings_);
   run_->dialect = tables_of(options.dialect);
   const CheckResult result = check_file_on(*run_, path);
   keep_only(findings_, result);
@@ -307,7 +328,7 @@ CheckResult Checker::check_file(const char* path, const CheckOptions& options) {
 
 CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
                                   const CheckOptions& options) {
-  if (options.all_findings) return check_run(bytes, nullptr, options);
+  if (options.all_findings) return check_all_on(*run_, bytes, nullptr, options, findings_);
   Run& run = *run_;
   reset_run(run);
   run.dialect = tables_of(options.dialect);

@@ -257,12 +257,13 @@ bool dropped_after_recovery(const Run& run) {
 
 // Hands the finding on unless it follows a recovery with no clause read
 // clean since: such findings are most often the earlier error's echo.
-// A lexical error is no echo: it is taken all the same.  False when the
-// clause is dropped as read clean.
-bool take_finding(Run& run, int status, StopKind kind) {
+// What the lexer or the reader finds (a character, a literal, a comment)
+// is no echo: it is taken all the same.  False when the clause is dropped
+// as read clean.
+bool take_finding(Run& run, int status) {
   Recovery& recovery = run.recovery;
   if (dropped_after_recovery(run)) return false;
-  if (recovery.suppressing && kind != StopKind::lexical) return true;
+  if (recovery.suppressing && !run.finding.placed) return true;
   ++recovery.findings;
   if (recovery.sink.take != nullptr) recovery.sink.take(recovery.sink.context, run, status);
   return true;
@@ -340,7 +341,7 @@ int recover_to_end(Run& run, int status) {
       continue;
     }
     const StopKind kind = kind_of_stop(run);
-    const bool failed = take_finding(run, status, kind);
+    const bool failed = take_finding(run, status);
     if (kind == StopKind::final || !more_findings_wanted(recovery)) return status;
     choose_snapshot(recovery, run.statement.syntax_stack);
     if (recovery.snapshots[recovery.chosen].row < 0) return status;  // no clause has begun
@@ -349,7 +350,9 @@ int recover_to_end(Run& run, int status) {
     if (recovery.recovered && same_place(stop, recovery.last_stop)) return status;
     recovery.last_stop = stop;
     recovery.recovered = true;
-    recovery.suppressing = failed;
+    // A lexical error is read past at its line's end: what follows is no
+    // echo of it.
+    recovery.suppressing = failed && kind != StopKind::lexical;
     if (kind == StopKind::lexical) {
       drop_rest_of_line(run);
     } else if (skip_rest_of_clause(run) == Skip::stopped) {

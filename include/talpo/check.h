@@ -160,12 +160,8 @@ class Checker {
   void show_message(int number, const char* text = nullptr);
 
  private:
-  CheckResult check_run(std::string_view bytes, const char* path, const CheckOptions& options);
-  static void take_finding(void* checker, const Run& run, int status);
-
   std::unique_ptr<Run> run_;
   std::vector<CheckResult> findings_;  // room made before a check, never during one
-  bool findings_cut_ = false;          // the latest check found more than there was room for
 };
 
 // The lexemes of a program as a check reads them, for front-ends that find
