@@ -73,13 +73,15 @@ void drop_rest_of_line(Run& run) {
   stack.top = 0;
   stack.codes[0] = TK_EOL;
   copy_text(stack.texts[0], " ");
-  stack.places[0] = {run.reader.line, column_at(run.reader, 0), column_at(run.reader, 0)};
+  const TokenPlace line_end{run.reader.line, column_at(run.reader, 0), column_at(run.reader, 0)};
+  stack.places[0] = line_end;
   scan.wildcard_queue.top = -1;
   scan.symbol_queue.top = -1;
   scan.subroutine_stack.top = -1;
   scan.scan_running = 0;
   scan.scan_error = 0;
   run.lexer.lexeme_code = TK_EOL;
+  run.lexer.last_line_end = line_end;  // where the end of the file is shown
 }
 
 enum class Skip : uint8_t { clause_ended, source_ended, stopped };
@@ -156,14 +158,17 @@ void choose_filler(Run& run) {
   Recovery& recovery = run.recovery;
   const SyntaxStack& stack = run.statement.syntax_stack;
   recovery.filler = kNopFiller;
+  recovery.filler_place = {};
   for (int entry = recovery.snapshots[recovery.chosen].depth; entry <= stack.top; ++entry) {
     if (stack.codes[entry] == NT_DO) {
       recovery.filler = kDoFiller;
+      recovery.filler_place = stack.places[entry];
       copy_text(recovery.filler_name, stack.texts[entry]);
       return;
     }
     if (stack.codes[entry] == NT_SELECT) {
       recovery.filler = kSelectFiller;
+      recovery.filler_place = stack.places[entry];
       return;
     }
   }
@@ -188,7 +193,10 @@ bool substitute_filler(Run& run) {
   ++stack.top;
   stack.codes[stack.top] = TK_SYMBOL;
   copy_text(stack.texts[stack.top], run.recovery.filler);
-  stack.places[stack.top] = line_end;
+  // A DO or SELECT put in stands where the failed one began, for a block
+  // left open at the end.
+  const TokenPlace& opener = run.recovery.filler_place;
+  stack.places[stack.top] = opener.line > 0 ? opener : line_end;
   run.recovery.filler_clause = true;
   return true;
 }

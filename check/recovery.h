@@ -47,6 +47,7 @@ struct Recovery {
   bool filler_clause = false;    // the clause put in for a failed one is being read
   const char* filler = "NOP";    // that clause: NOP, or DO or SELECT for a failed opener
   char filler_name[kTextSize] = {};  // the control variable of a DO put in
+  TokenPlace filler_place;           // of the failed DO or SELECT; line 0 for NOP
   bool recovered = false;        // some clause has failed before
   int32_t findings = 0;          // findings taken
   TokenPlace last_stop;          // where the latest recovery began, to refuse a loop
