@@ -3,6 +3,8 @@
 // machine run on.
 #include "check/recovery.h"
 
+#include <cstring>
+
 #include "check/compiled_statement_machine.h"
 #include "check/run.h"
 #include "core/finding.h"
@@ -17,6 +19,14 @@ namespace {
 constexpr const char* kNopFiller = "NOP";
 constexpr const char* kDoFiller = "DO";
 constexpr const char* kSelectFiller = "SELECT";
+constexpr const char* kEndFiller = "END";
+
+// The clause's first token is the word END (any case), not a longer name.
+bool begins_with_end(const ClauseSnapshot& snapshot) {
+  const char* word = snapshot.first_word;
+  return (word[0] | 0x20) == 'e' && (word[1] | 0x20) == 'n' && (word[2] | 0x20) == 'd' &&
+         word[3] == '\0';
+}
 
 // How a stop is gone past.
 enum class StopKind : uint8_t {
@@ -29,8 +39,13 @@ enum class StopKind : uint8_t {
 // invalid character, a literal open at the line end, a malformed number or
 // hexadecimal or binary literal, a literal or a name too long.  A NUL byte
 // is no mistyped character but binary data: no program goes on after it.
+bool binary_data(const Finding& finding) {
+  return finding.internal && finding.number == 701 && finding.found[0] == '\0';
+}
+
 bool lexical_number(const Finding& finding) {
-  if (finding.internal && finding.number == 701) return finding.found[0] != '\0';
+  if (binary_data(finding)) return false;
+  if (finding.internal && finding.number == 701) return true;
   if (finding.internal) return finding.number == 702;
   return finding.number == 0 || (finding.number >= 502 && finding.number <= 506);
 }
@@ -152,13 +167,19 @@ void choose_snapshot(Recovery& recovery, const SyntaxStack& stack) {
 }
 
 // What a failed clause is read as: DO or SELECT when it opened one (its
-// block goes on to its END), else NOP.  The entries from the snapshot's
-// depth up are the clause's own.
+// block goes on to its END), END when it was one (it still closes its
+// block), else NOP.  The entries from the snapshot's depth up are the
+// clause's own.
 void choose_filler(Run& run) {
   Recovery& recovery = run.recovery;
   const SyntaxStack& stack = run.statement.syntax_stack;
   recovery.filler = kNopFiller;
   recovery.filler_place = {};
+  const ClauseSnapshot& snapshot = recovery.snapshots[recovery.chosen];
+  if (begins_with_end(snapshot)) {
+    recovery.filler = kEndFiller;
+    return;
+  }
   for (int entry = recovery.snapshots[recovery.chosen].depth; entry <= stack.top; ++entry) {
     if (stack.codes[entry] == NT_DO) {
       recovery.filler = kDoFiller;
@@ -272,6 +293,9 @@ bool take_finding(Run& run, int status) {
   Recovery& recovery = run.recovery;
   if (dropped_after_recovery(run)) return false;
   if (recovery.suppressing && !run.finding.placed) return true;
+  // Binary data after a finding: the file is no program, as that finding
+  // already says; the check ends there without another.
+  if (recovery.recovered && binary_data(run.finding)) return true;
   ++recovery.findings;
   if (recovery.sink.take != nullptr) recovery.sink.take(recovery.sink.context, run, status);
   return true;
@@ -305,6 +329,19 @@ void reset_recovery(Recovery& recovery) {
   recovery.chosen = Recovery::kInstructionSnapshot;
 }
 
+// The entries below a clause change seldom from one clause to the next
+// (the same DO or SELECT stays open): when the entry under the new clause
+// is the one kept last time, at the same depth, everything under it is too,
+// since every clause between them began with a snapshot of its own.
+bool entries_kept(const ClauseSnapshot& snapshot, const SyntaxStack& stack, int16_t depth) {
+  if (depth != snapshot.depth || depth == 0) return false;
+  const int under = depth - 1;
+  const TokenPlace& kept = snapshot.places[under];
+  const TokenPlace& now = stack.places[under];
+  return snapshot.codes[under] == stack.codes[under] && kept.line == now.line &&
+         kept.column == now.column;
+}
+
 void take_clause_snapshot(Run& run, int16_t row, bool instruction) {
   Recovery& recovery = run.recovery;
   recovery.latest = instruction ? Recovery::kInstructionSnapshot : Recovery::kKeywordSnapshot;
@@ -313,17 +350,23 @@ void take_clause_snapshot(Run& run, int16_t row, bool instruction) {
   const SyntaxStack& stack = machine.syntax_stack;
   const int16_t depth = stack.top;  // the entries below the token just delivered
   snapshot.row = row;
-  snapshot.depth = depth;
   snapshot.instruction = instruction;
   snapshot.first_place = stack.places[depth];
-  for (int entry = 0; entry < depth; ++entry) {
-    snapshot.codes[entry] = stack.codes[entry];
-    snapshot.places[entry] = stack.places[entry];
-    if (stack.codes[entry] == NT_DO) copy_text(snapshot.do_texts[entry], stack.texts[entry]);
+  std::memcpy(snapshot.first_word, stack.texts[depth], 4);
+  if (!entries_kept(snapshot, stack, depth)) [[unlikely]] {
+    snapshot.depth = depth;
+    for (int entry = 0; entry < depth; ++entry) {
+      snapshot.codes[entry] = stack.codes[entry];
+      snapshot.places[entry] = stack.places[entry];
+      if (stack.codes[entry] == NT_DO) copy_text(snapshot.do_texts[entry], stack.texts[entry]);
+    }
   }
   const RowStack<100>& calls = machine.subroutine_stack;
-  snapshot.subroutines.top = calls.top;
-  for (int entry = 0; entry <= calls.top; ++entry) snapshot.subroutines.rows[entry] = calls.rows[entry];
+  const int16_t calls_top = calls.top;
+  snapshot.subroutines.top = calls_top;
+  for (int entry = 0; entry <= calls_top; ++entry) {
+    snapshot.subroutines.rows[entry] = calls.rows[entry];
+  }
 }
 
 void end_filler_clause(Run& run) {

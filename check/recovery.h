@@ -31,6 +31,7 @@ struct ClauseSnapshot {
   int16_t depth = 0;   // entries kept, from entry 0
   bool instruction = false;  // an instruction was asked for (a clause start), not a keyword
   TokenPlace first_place;    // of the clause's first token
+  char first_word[5] = {};   // its first four characters (up to its NUL), NUL-terminated
   TokenCode codes[syntax_stack_limit + 1];
   TokenPlace places[syntax_stack_limit + 1];
   char do_texts[syntax_stack_limit + 1][kTextSize];
@@ -45,7 +46,7 @@ struct Recovery {
   bool after_clause_end = true;  // the latest token delivered ended a clause
   bool suppressing = false;      // no clause read clean since the latest recovery
   bool filler_clause = false;    // the clause put in for a failed one is being read
-  const char* filler = "NOP";    // that clause: NOP, or DO or SELECT for a failed opener
+  const char* filler = "NOP";    // that clause: NOP, or DO, SELECT or END for a failed one
   char filler_name[kTextSize] = {};  // the control variable of a DO put in
   TokenPlace filler_place;           // of the failed DO or SELECT; line 0 for NOP
   bool recovered = false;        // some clause has failed before
