@@ -27,8 +27,8 @@ struct FindingSink {
 // for DO entries alone (their control variable); every other entry below
 // a clause holds the blank it was pushed with.
 struct ClauseSnapshot {
-  int16_t row = -1;    // the row whose token request began the clause; -1 none yet
-  int16_t depth = 0;   // entries kept, from entry 0
+  int16_t row = -1;          // the row whose token request began the clause; -1 none yet
+  int16_t depth = 0;         // entries kept, from entry 0
   bool instruction = false;  // an instruction was asked for (a clause start), not a keyword
   TokenPlace first_place;    // of the clause's first token
   char first_word[5] = {};   // its first four characters (up to its NUL), NUL-terminated
@@ -39,19 +39,19 @@ struct ClauseSnapshot {
 };
 
 struct Recovery {
-  bool enabled = false;          // every finding wanted; else the check stops at the first
-  int32_t max_findings = 100;    // findings taken at most; 0 for no limit
-  FindingSink sink;              // where findings go when enabled
+  bool enabled = false;        // every finding wanted; else the check stops at the first
+  int32_t max_findings = 100;  // findings taken at most; 0 for no limit
+  FindingSink sink;            // where findings go when enabled
   // State of one check, cleared by reset_recovery.
-  bool after_clause_end = true;  // the latest token delivered ended a clause
-  bool suppressing = false;      // no clause read clean since the latest recovery
-  bool filler_clause = false;    // the clause put in for a failed one is being read
-  const char* filler = "NOP";    // that clause: NOP, or DO, SELECT or END for a failed one
+  bool after_clause_end = true;      // the latest token delivered ended a clause
+  bool suppressing = false;          // no clause read clean since the latest recovery
+  bool filler_clause = false;        // the clause put in for a failed one is being read
+  const char* filler = "NOP";        // that clause: NOP, or DO, SELECT or END for a failed one
   char filler_name[kTextSize] = {};  // the control variable of a DO put in
   TokenPlace filler_place;           // of the failed DO or SELECT; line 0 for NOP
-  bool recovered = false;        // some clause has failed before
-  int32_t findings = 0;          // findings taken
-  TokenPlace last_stop;          // where the latest recovery began, to refuse a loop
+  bool recovered = false;            // some clause has failed before
+  int32_t findings = 0;              // findings taken
+  TokenPlace last_stop;              // where the latest recovery began, to refuse a loop
   // The latest boundary where an instruction was asked for, and the latest
   // where a keyword was (after a line end inside IF ... THEN, or in a
   // SELECT); `latest` says which came last, `chosen` which a recovery

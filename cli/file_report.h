@@ -11,10 +11,10 @@
 namespace talpo::cli {
 
 struct FileReport {
-  std::string path;        // as shown
-  CheckResult result;      // meaningful when `unreadable` is empty; the first finding
+  std::string path;                   // as shown
+  CheckResult result;                 // meaningful when `unreadable` is empty; the first finding
   std::vector<CheckResult> findings;  // every finding, in file order; empty when complete
-  std::string unreadable;  // why the program could not be read; empty when it was
+  std::string unreadable;             // why the program could not be read; empty when it was
 };
 
 inline bool has_finding(const FileReport& report) {

@@ -175,7 +175,8 @@ int run(int argc, char** argv) {
     std::fprintf(stderr, "talpo-check: the report could not be written\n");
     return kUsageOrUnreadable;
   }
-  if (!options.quiet) print_summary(checked, with_findings, findings, unread.size(), progress.seconds());
+  if (!options.quiet)
+    print_summary(checked, with_findings, findings, unread.size(), progress.seconds());
   if (!unread.empty()) return kUsageOrUnreadable;
   return with_findings > 0 ? kFindings : kAllComplete;
 }

@@ -52,11 +52,10 @@ class JsonWriter final : public Writer {
     const std::size_t checked = files_.size();
     document["files"] = std::move(files_);
     document["errors"] = std::move(unread);
-    document["summary"] = {
-        {"files", checked},
-        {"files_with_findings", with_findings_},
-        {"findings", findings_},
-        {"unreadable", errors.size()}};
+    document["summary"] = {{"files", checked},
+                           {"files_with_findings", with_findings_},
+                           {"findings", findings_},
+                           {"unreadable", errors.size()}};
     out_ << document.dump(2, ' ', false, ordered_json::error_handler_t::replace) << '\n';
     out_.flush();
   }

@@ -76,11 +76,11 @@ bool engines_agree(const talpo::DialectTables& dialect, const std::string& name)
   // Every finding, in both engines.
   static std::vector<talpo::CheckResult> by_compiled;
   static std::vector<talpo::CheckResult> by_reference;
-  const talpo::CheckOptions every{
-      .dialect = &dialect == &talpo::modern_dialect ? talpo::Dialect::modern
-                                                    : talpo::Dialect::classic,
-      .all_findings = true,
-      .max_findings = 0};
+  const talpo::CheckOptions every{.dialect = &dialect == &talpo::modern_dialect
+                                                 ? talpo::Dialect::modern
+                                                 : talpo::Dialect::classic,
+                                  .all_findings = true,
+                                  .max_findings = 0};
   (void)talpo::check_all_on(quiet_run(talpo::Engine::compiled, dialect), {}, path, every,
                             by_compiled);
   (void)talpo::check_all_on(quiet_run(talpo::Engine::reference, dialect), {}, path, every,

@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (const talpo::Dialect dialect : {talpo::Dialect::classic, talpo::Dialect::modern}) {
     const talpo::CheckResult single = checker.check_file(path, {.dialect = dialect});
     for (const int limit : {0, 3}) {
-      const talpo::CheckOptions every{.dialect = dialect, .all_findings = true,
-                                      .max_findings = limit};
+      const talpo::CheckOptions every{
+          .dialect = dialect, .all_findings = true, .max_findings = limit};
       const talpo::CheckResult first = checker.check_file(path, every);
       const std::span<const talpo::CheckResult> findings = checker.findings();
       if (!same_finding(first, single)) std::abort();

@@ -124,10 +124,10 @@ class EngineComparison {
       reference_run_->dialect = dialect;
       expect_same_result(check_file_on(*compiled_run_, path_.c_str()),
                          check_file_on(*reference_run_, path_.c_str()));
-      const CheckOptions every{.dialect = dialect == &modern_dialect ? Dialect::modern
-                                                                     : Dialect::classic,
-                               .all_findings = true,
-                               .max_findings = 0};
+      const CheckOptions every{
+          .dialect = dialect == &modern_dialect ? Dialect::modern : Dialect::classic,
+          .all_findings = true,
+          .max_findings = 0};
       (void)check_all_on(*compiled_run_, source, nullptr, every, compiled_findings_);
       (void)check_all_on(*reference_run_, source, nullptr, every, reference_findings_);
       ASSERT_EQ(compiled_findings_.size(), reference_findings_.size());

@@ -93,8 +93,7 @@ class RecoveryFile : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(RecoveryFile, GivesItsFindingsInOrder) {
   const std::string program = read_file(GetParam());
-  const std::vector<Expected> expected =
-      parse_expectations(program.substr(0, program.find('\n')));
+  const std::vector<Expected> expected = parse_expectations(program.substr(0, program.find('\n')));
   Checker checker;
   const CheckOptions options{.dialect = Dialect::modern, .all_findings = true};
   (void)checker.check_memory("t", program, options);
@@ -161,7 +160,7 @@ TEST(EveryFinding, MaxFindingsBoundsTheFindings) {
       {{.all_findings = true}, 100},
       {{.all_findings = true, .max_findings = 2}, 2},
       {{.all_findings = true, .max_findings = 1}, 1},
-      {{.all_findings = true, .max_findings = 0}, 300},   // past the room first made
+      {{.all_findings = true, .max_findings = 0}, 300},  // past the room first made
       {{.all_findings = true, .max_findings = 250}, 250},
       {{.all_findings = false}, 1},
   };
@@ -189,7 +188,7 @@ TEST(EveryFinding, FindingsThatEndTheCheck) {
     int message;
     std::size_t findings;
   } cases[] = {
-      {"say 1 +\n", 3002, 1},                                  // classic: no first-line comment
+      {"say 1 +\n", 3002, 1},                                 // classic: no first-line comment
       {"/* */\nsay 1 +\nsay 2\n/* open\nsay 3 +\n", 501, 2},  // the comment runs to the end
   };
   Checker checker;

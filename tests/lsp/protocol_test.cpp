@@ -437,7 +437,8 @@ TEST(Protocol, EveryFindingIsPublished) {
   EXPECT_EQ(list[1].at("range").at("start").at("line"), 2);
   EXPECT_EQ(list[2].at("code"), "TALPO0701");
   EXPECT_EQ(list[2].at("range").at("start").at("line"), 4);
-  server.request(7, "textDocument/hover", {{"textDocument", text_document()}, {"position", at(4, 9)}});
+  server.request(7, "textDocument/hover",
+                 {{"textDocument", text_document()}, {"position", at(4, 9)}});
   const std::optional<Json> hover = server.reply();
   ASSERT_TRUE(hover);
   EXPECT_NE(hover->at("result").at("contents").at("value").get<std::string>().find("nvalid"),
