@@ -59,8 +59,9 @@ std::vector<ShownFinding> findings_of(const FileReport& report) {
     finding.position = warning.position;
     shown.push_back(std::move(finding));
   }
-  if (has_finding(report)) {
-    const CheckResult& result = report.result;
+  // Each error after the warnings at its place or before: the check
+  // stopped there.
+  for (const CheckResult& result : report.findings) {
     ShownFinding finding;
     finding.severity = result.severity;
     finding.rule = result.rule;
@@ -71,7 +72,6 @@ std::vector<ShownFinding> findings_of(const FileReport& report) {
     finding.found_suffix = found_suffix(result);
     finding.position = result.position;
     finding.opening = result.opening;
-    // After the warnings at its place or before: the check stopped there.
     auto at = std::find_if(shown.begin(), shown.end(), [&](const ShownFinding& other) {
       return other.position.line > finding.position.line ||
              (other.position.line == finding.position.line &&

@@ -12,7 +12,8 @@ namespace talpo::cli {
 
 struct FileReport {
   std::string path;                    // as shown
-  CheckResult result;                  // meaningful when `unreadable` is empty
+  CheckResult result;                  // meaningful when `unreadable` is empty; the first finding
+  std::vector<CheckResult> findings;   // every finding, in file order; empty when complete
   std::string unreadable;              // why the program could not be read; empty when it was
   std::vector<CheckWarning> warnings;  // of the early checks, in file order
   bool warnings_as_errors = false;     // its warnings count for the exit status

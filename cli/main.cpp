@@ -150,10 +150,12 @@ bool apply_configs(const Options& options, Configs& configs, std::vector<Target>
   return true;
 }
 
-void print_summary(std::size_t checked, std::size_t with_findings, std::size_t with_warnings,
-                   std::size_t unreadable, double seconds) {
+void print_summary(std::size_t checked, std::size_t with_findings, std::size_t findings,
+                   std::size_t with_warnings, std::size_t unreadable, double seconds) {
   std::fprintf(stderr, "talpo-check: %zu file%s checked, %zu with errors", checked,
                checked == 1 ? "" : "s", with_findings);
+  // One finding a file is the common case; more are counted apart.
+  if (findings > with_findings) std::fprintf(stderr, " (%zu findings)", findings);
   if (with_warnings > 0) std::fprintf(stderr, ", %zu with warnings", with_warnings);
   if (unreadable > 0) std::fprintf(stderr, ", %zu not readable", unreadable);
   std::fprintf(stderr, ", %.2f s\n", seconds);
@@ -228,6 +230,7 @@ int run(int argc, char** argv) {
   std::size_t with_findings = 0;
   std::size_t with_warnings = 0;
   std::size_t with_failing_warnings = 0;  // warnings of files whose warnings count as errors
+  std::size_t findings = 0;
   const RunnerSettings settings{options.jobs, options.stdin_name, stdin_closed, options.check};
   check_all(
       walked.targets, settings,
@@ -243,6 +246,7 @@ int run(int argc, char** argv) {
           if (has_finding(report)) ++with_findings;
           if (has_warning(report)) ++with_warnings;
           if (has_warning(report) && report.warnings_as_errors) ++with_failing_warnings;
+          if (has_finding(report)) findings += report.findings.size();
         }
         writer->file(report);
       },
@@ -257,7 +261,8 @@ int run(int argc, char** argv) {
     return kUsageOrUnreadable;
   }
   if (!options.quiet)
-    print_summary(checked, with_findings, with_warnings, unread.size(), progress.seconds());
+    print_summary(checked, with_findings, findings, with_warnings, unread.size(),
+                  progress.seconds());
   if (!unread.empty()) return kUsageOrUnreadable;
   return with_findings + with_failing_warnings > 0 ? kFindings : kAllComplete;
 }

@@ -154,6 +154,10 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
              "The REXX accepted: modern (default), the REXX current interpreters accept, or "
              "classic; ASCII case ignored")
       ->option_text("NAME");
+  app.add_option("--max-findings", options.check.max_findings,
+                 "Report at most N findings a file (default: 100); 0 for no limit")
+      ->check(CLI::NonNegativeNumber)
+      ->option_text("N");
 
   bool no_warnings = false;
   app.add_flag("--no-warnings", no_warnings, "Run no early checks: report syntax errors only");

@@ -17,11 +17,10 @@ struct Options {
   std::string stdin_name = "<stdin>";  // the name "-" has in the output
   std::vector<std::string> extensions{"rexx", "rex", "rx"};  // without the dot
   Format format = Format::gnu;
-  unsigned jobs = 1;    // worker threads
-  std::string output;   // write the report here; empty: standard output
-  bool quiet = false;   // no summary, no progress line
-  std::string explain;  // --explain CODE: print the explanation and check nothing
-  CheckOptions check;
+  unsigned jobs = 1;                // worker threads
+  std::string output;               // write the report here; empty: standard output
+  bool quiet = false;               // no summary, no progress line
+  std::string explain;              // --explain CODE: print the explanation and check nothing
   bool warnings_as_errors = false;  // a warning makes the exit status 1
   std::string config;               // --config FILE; empty: the nearest .talpo.toml
   bool no_config = false;           // --no-config: read none
@@ -29,6 +28,7 @@ struct Options {
   bool dialect_given = false;
   bool extensions_given = false;
   bool warnings_as_errors_given = false;
+  CheckOptions check{.all_findings = true};  // every finding of a file
 };
 
 // Reads the command line into `options`.  Returns the exit status when the

@@ -60,6 +60,8 @@ FileReport check_one(Checker& checker, const Target& target, const RunnerSetting
   const std::span<const CheckWarning> warnings = checker.warnings();
   report.warnings.assign(warnings.begin(), warnings.end());
   if (report.result.outcome == Outcome::unreadable) report.unreadable = read_failure(report.path);
+  const std::span<const CheckResult> findings = checker.findings();
+  report.findings.assign(findings.begin(), findings.end());
   return report;
 }
 

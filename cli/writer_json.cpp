@@ -38,6 +38,7 @@ class JsonWriter final : public Writer {
     ordered_json findings = ordered_json::array();
     for (const ShownFinding& shown : findings_of(report)) findings.push_back(finding(shown));
     if (has_finding(report)) ++with_findings_;
+    findings_ += report.findings.size();
     files_.push_back({{"path", report.path}, {"findings", std::move(findings)}});
   }
 
@@ -50,8 +51,10 @@ class JsonWriter final : public Writer {
     const std::size_t checked = files_.size();
     document["files"] = std::move(files_);
     document["errors"] = std::move(unread);
-    document["summary"] = {
-        {"files", checked}, {"files_with_findings", with_findings_}, {"unreadable", errors.size()}};
+    document["summary"] = {{"files", checked},
+                           {"files_with_findings", with_findings_},
+                           {"findings", findings_},
+                           {"unreadable", errors.size()}};
     out_ << document.dump(2, ' ', false, ordered_json::error_handler_t::replace) << '\n';
     out_.flush();
   }
@@ -60,6 +63,7 @@ class JsonWriter final : public Writer {
   std::ostream& out_;
   ordered_json files_ = ordered_json::array();
   std::size_t with_findings_ = 0;
+  std::size_t findings_ = 0;  // the errors of every file
 };
 
 }  // namespace

@@ -41,6 +41,12 @@ std::optional<Diagnostic> diagnose(Checker& checker, const CheckOptions& options
                                    std::string_view name, const Document& document,
                                    std::string_view docs);
 
+// Checks the document and converts every finding the check gives (with
+// options.all_findings, each error of the document), in document order.
+std::vector<Diagnostic> diagnose_all(Checker& checker, const CheckOptions& options,
+                                     std::string_view name, const Document& document,
+                                     std::string_view docs);
+
 // Whether `position` lies within the diagnostic's range (its ends included,
 // so that a cursor right after the offending token still counts).
 bool covers(const Diagnostic& diagnostic, Position position);

@@ -171,8 +171,11 @@ void Server::register_methods() {
     const std::string& uri = uri_of(params);
     const Position at = position_from(params.at("position"));
     const auto found = findings_.find(uri);
-    if (found == findings_.end() || !found->second || !covers(*found->second, at)) return Json();
-    const Diagnostic& finding = *found->second;
+    if (found == findings_.end()) return Json();
+    const auto covering = std::find_if(found->second.begin(), found->second.end(),
+                                       [at](const Diagnostic& d) { return covers(d, at); });
+    if (covering == found->second.end()) return Json();
+    const Diagnostic& finding = *covering;
     std::string text = explanation_markdown(finding.rule);
     if (text.empty()) text = finding.message;
     return Json{{"contents", {{"kind", "markdown"}, {"value", text}}},
@@ -217,15 +220,16 @@ void Server::publish(const std::string& uri) {
                        {{"type", kMessageWarning},
                         {"message", "talpo-lsp: invalid configuration: " + config_error}});
   }
-  std::optional<Diagnostic> finding = diagnose(checker_, options, uri, *document, info_.docs_uri);
-  // The error and the warnings in file order.
+  std::vector<Diagnostic> findings =
+      diagnose_all(checker_, options, uri, *document, info_.docs_uri);
+  // The errors and the warnings in file order.
   std::vector<Diagnostic> all = warning_diagnostics(checker_, *document, info_.docs_uri);
-  if (finding) {
-    all.insert(std::upper_bound(all.begin(), all.end(), *finding, before), *finding);
+  for (const Diagnostic& finding : findings) {
+    all.insert(std::upper_bound(all.begin(), all.end(), finding, before), finding);
   }
   Json diagnostics = Json::array();
   for (const Diagnostic& one : all) diagnostics.push_back(diagnostic_json(one, uri));
-  findings_.insert_or_assign(uri, std::move(finding));
+  findings_.insert_or_assign(uri, std::move(findings));
   dispatcher_.notify("textDocument/publishDiagnostics",
                      {{"uri", uri}, {"diagnostics", std::move(diagnostics)}});
 }

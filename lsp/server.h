@@ -44,11 +44,11 @@ class Server {
   State state_ = State::starting;
   bool shutdown_requested_ = false;
   Checker checker_;
-  CheckOptions options_;
   bool dialect_chosen_ =
       false;  // the client's settings named a dialect: no configuration overrides it
+  CheckOptions options_{.all_findings = true};  // every finding is published
   DocumentStore documents_;
-  std::map<std::string, std::optional<Diagnostic>, std::less<>> findings_;  // by URI
+  std::map<std::string, std::vector<Diagnostic>, std::less<>> findings_;  // by URI
 };
 
 }  // namespace talpo::lsp

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talpo {
 
@@ -94,6 +95,13 @@ struct CheckOptions {
   Dialect dialect = Dialect::modern;
   bool warnings = false;           // run the early checks (Checker::warnings)
   uint32_t disabled_warnings = 0;  // bit n - 1 silences TALPOWnnn
+  // Go on after an error to the end of the program: the check skips the
+  // failed clause, puts the open DO, SELECT and IF constructs back as the
+  // clause found them and reads on, so that Checker::findings lists every
+  // error.  The first finding is the one a check without it gives.
+  bool all_findings = false;
+  // With all_findings: the most findings a check gives; 0 for no limit.
+  int max_findings = 100;
 };
 
 // A place in the program: 1-based line and byte columns (a tab is one
@@ -178,6 +186,11 @@ class Checker {
   // the warnings of the part it read, less those that need the whole file
   // (a SIGNAL target, a built-in that a later label might replace).
   std::span<const CheckWarning> warnings() const;
+  // The findings of the latest check, first first and in file order: every
+  // one the check found with CheckOptions::all_findings, else the one it
+  // returned; empty when the program checked complete.  Valid until the
+  // next check; the buffer is the Checker's and is reused.
+  std::span<const CheckResult> findings() const { return findings_; }
 
   // For a Checker with a console and a speaker: what the checks after this
   // show.
@@ -191,6 +204,7 @@ class Checker {
 
  private:
   std::unique_ptr<Run> run_;
+  std::vector<CheckResult> findings_;  // room made before a check, never during one
 };
 
 // The lexemes of a program as a check reads them, for front-ends that find
