@@ -6,17 +6,16 @@
 
 #include "actions/recoding.h"
 #include "core/action_codes.h"
-#include "check/reports.h"
-#include "check/run.h"
 #include "core/text_folding.h"
 #include "messages/message_catalogue.h"
 #include "scanner/keywords.h"
+#include "scanner/scan_run.h"
 
 namespace talpo {
 
 namespace {
 
-void stop_with_message(Run& run, int number) {
+void stop_with_message(ScanRun& run, int number) {
   report_message(run, number);
   run.statement.running = 0;
 }
@@ -24,13 +23,13 @@ void stop_with_message(Run& run, int number) {
 // True when the syntax stack holds entries top down to top - `below`.  The
 // rows that call a routine match those entries first; this keeps a routine
 // called on its own from reading outside the stack.
-bool has_entries(const Run& run, int below) {
+bool has_entries(const ScanRun& run, int below) {
   const int16_t top = run.statement.syntax_stack.top;
   return top - below >= 0 && top < SyntaxStack::capacity;
 }
 
 // 2003: the instruction keywords, folded to lower case.
-void recode_keyword(Run& run) {
+void recode_keyword(ScanRun& run) {
   if (!has_entries(run, 0)) return;
   SyntaxStack& stack = run.statement.syntax_stack;
   const TokenCode keyword = lookup_keyword(stack.texts[stack.top], run.actions.work_text);
@@ -38,7 +37,7 @@ void recode_keyword(Run& run) {
 }
 
 // 2005 and the routines with a word list.
-void recode_top(Run& run, int16_t action) {
+void recode_top(ScanRun& run, int16_t action) {
   if (!has_entries(run, 0)) return;
   SyntaxStack& stack = run.statement.syntax_stack;
   TokenCode& code = stack.codes[stack.top];
@@ -63,7 +62,7 @@ void recode_top(Run& run, int16_t action) {
 }
 
 // 2004: only TK_BOTTOM lies below TK_EOF.
-void complete_program(Run& run) {
+void complete_program(ScanRun& run) {
   if (run.audible_alarm) {
     run.console.flush();
     for (int hertz : {800, 1000, 1200}) {
@@ -76,7 +75,7 @@ void complete_program(Run& run) {
 }
 
 // 2017: the entry below TK_EOF names the block left open.
-void report_open_block(Run& run) {
+void report_open_block(ScanRun& run) {
   const SyntaxStack& stack = run.statement.syntax_stack;
   // Row 2 always has an entry below TK_EOF; without one, TK_BOTTOM stands in.
   const TokenCode open = has_entries(run, 1) ? stack.codes[stack.top - 1] : TK_BOTTOM;
@@ -97,7 +96,7 @@ void report_open_block(Run& run) {
 }
 
 // 2013, 2018, 2028: a context for the expression the row's call reads.
-void push_context(Run& run, ExpressionContext kind) {
+void push_context(ScanRun& run, ExpressionContext kind) {
   ActionState& actions = run.actions;
   if (actions.expression_stack_top >= expression_stack_size - 1) {
     stop_with_message(run, 307);
@@ -109,7 +108,7 @@ void push_context(Run& run, ExpressionContext kind) {
 
 // 2031: every expression holds one context while it is read.  The limit
 // is tested first, even when a context is pending.
-void start_expression(Run& run) {
+void start_expression(ScanRun& run) {
   ActionState& actions = run.actions;
   if (actions.expression_stack_top >= expression_stack_size - 1) {
     stop_with_message(run, 307);
@@ -123,7 +122,7 @@ void start_expression(Run& run) {
 }
 
 // 2014: the expression's own context, or the one pushed for it, is closed.
-void end_expression(Run& run) {
+void end_expression(ScanRun& run) {
   ActionState& actions = run.actions;
   if (actions.expression_stack_top < 0) {
     stop_with_message(run, 308);
@@ -139,7 +138,7 @@ void begin_call_arguments(ActionState& actions) {
 }
 
 // 2009: one argument comma, an omitted argument's included.
-void count_argument(Run& run) {
+void count_argument(ScanRun& run) {
   ActionState& actions = run.actions;
   // 2035 and 2036 keep the depth inside the counters; this only guards a
   // state set from outside.
@@ -150,7 +149,7 @@ void count_argument(Run& run) {
 }
 
 // 2035: the arguments of a function call count at a level of their own.
-void enter_function_call(Run& run) {
+void enter_function_call(ScanRun& run) {
   ActionState& actions = run.actions;
   if (actions.call_depth >= call_depth_limit) {
     stop_with_message(run, 309);
@@ -166,7 +165,7 @@ void leave_function_call(ActionState& actions) {
 }
 
 // 2015: NT_DO, the control variable, TK_ASSIGN on top.
-void store_control_variable(Run& run) {
+void store_control_variable(ScanRun& run) {
   if (!has_entries(run, 2)) return;
   SyntaxStack& stack = run.statement.syntax_stack;
   copy_text(stack.texts[stack.top - 2], stack.texts[stack.top - 1]);
@@ -175,7 +174,7 @@ void store_control_variable(Run& run) {
 // 2016: NT_DO, the END name, TK_EOL on top.  Names compare without regard
 // to the case of ASCII letters, as REXX names do.  Without a DO entry to
 // compare with, the name cannot match.
-void check_end_name(Run& run) {
+void check_end_name(ScanRun& run) {
   const SyntaxStack& stack = run.statement.syntax_stack;
   if (!has_entries(run, 2)) {
     stop_with_message(run, 305);
@@ -189,7 +188,7 @@ void check_end_name(Run& run) {
 
 // 2023: the ITERATE or LEAVE name on top; any open DO of that name, in any
 // case, will do.
-void check_loop_name(Run& run) {
+void check_loop_name(ScanRun& run) {
   const SyntaxStack& stack = run.statement.syntax_stack;
   if (has_entries(run, 0)) {
     const char* name = stack.texts[stack.top];
@@ -203,7 +202,7 @@ void check_loop_name(Run& run) {
 }  // namespace
 
 // clang-format off
-void run_action(Run& run, int16_t code) {
+void run_action(ScanRun& run, int16_t code) {
   switch (code) {
     case AR_KEYWORD: recode_keyword(run); return;
     case AR_PROGRAM_COMPLETE: complete_program(run); return;

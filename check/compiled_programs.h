@@ -11,10 +11,11 @@
 namespace talpo {
 
 struct Run;
+struct ScanRun;
 
-int16_t compiled_classic_scan_request(Run& run, int16_t start_row);
+int16_t compiled_classic_scan_request(ScanRun& run, int16_t start_row);
 int compiled_classic_statement_machine(Run& run);
-int16_t compiled_modern_scan_request(Run& run, int16_t start_row);
+int16_t compiled_modern_scan_request(ScanRun& run, int16_t start_row);
 int compiled_modern_statement_machine(Run& run);
 
 }  // namespace talpo

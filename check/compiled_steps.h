@@ -5,10 +5,9 @@
 #include <cstdint>
 
 #include "actions/action_routines.h"
-#include "check/reports.h"
-#include "check/row_failures.h"
 #include "check/run.h"
 #include "core/production.h"
+#include "core/row_failures.h"
 #include "messages/message_catalogue.h"
 #include "scanner/compiled_scan_machine.h"
 #include "scanner/scan_actions.h"
@@ -18,7 +17,7 @@ namespace talpo {
 
 // A matched scan row: counted and traced in debug builds.  The compiled
 // program keeps its row in the code, not in scan.scan_row.
-inline void scan_row_matched([[maybe_unused]] Run& run, [[maybe_unused]] int16_t r,
+inline void scan_row_matched([[maybe_unused]] ScanRun& run, [[maybe_unused]] int16_t r,
                              [[maybe_unused]] int16_t action) {
 #ifndef NDEBUG
   note_scan_row(run, r, action);
@@ -26,7 +25,7 @@ inline void scan_row_matched([[maybe_unused]] Run& run, [[maybe_unused]] int16_t
 }
 
 // An error row of the scan program ends the request and the check.
-inline int16_t stop_scan_with_message(Run& run, int16_t message) {
+inline int16_t stop_scan_with_message(ScanRun& run, int16_t message) {
   report_message(run, message);
   sound_error_tone(run);
   run.scan.scan_error = 1;
@@ -44,7 +43,7 @@ inline void stop_statements_with_message(Run& run, int16_t message) {
 // A token request of the statement program, straight to the same
 // dialect's compiled scan program (what scan_token does in the compiled
 // engine); false when the run must stop.
-template <int16_t (*ScanRequest)(Run&, int16_t)>
+template <int16_t (*ScanRequest)(ScanRun&, int16_t)>
 inline bool token_requested(Run& run, int16_t mode) {
   if (run.statement.syntax_stack.top >= syntax_stack_limit) {
     report_message(run, 4);
@@ -87,17 +86,17 @@ inline void push_saved(EntryStack<N>& stack, const SavedEntry& saved) {
 }
 
 // A replacement that would push past the stack's last entry.
-inline int16_t no_room(Run& run, int16_t row) {
+inline int16_t no_room(RunBase& run, int16_t row) {
   (void)replacement_done(run, ReplaceResult::overflow, row);
   return 1;
 }
 
-inline int16_t returned_with_no_caller(Run& run) {
+inline int16_t returned_with_no_caller(RunBase& run) {
   (void)report_next_row_failure(run, NextResult::underflow);
   return 1;
 }
 
-inline int16_t called_too_deep(Run& run) {
+inline int16_t called_too_deep(RunBase& run) {
   (void)report_next_row_failure(run, NextResult::overflow);
   return 1;
 }

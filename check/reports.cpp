@@ -1,4 +1,5 @@
-// The run's reports, from the catalogues' texts.
+// The run's reports: the catalogues' texts printed on its console and kept
+// as its finding, then the error tone on its speaker.
 #include "check/reports.h"
 
 #include "check/run.h"
@@ -13,18 +14,18 @@ constexpr const char* kUnknownNumber = "\nTALPO error: Unknown error number %d\n
 
 }  // namespace
 
-void report_message(Run& run, int number) {
+void Run::print_message(int number) {
   const CatalogueEntry* entry = find_message(number);
   if (entry == nullptr) {
-    note_report(run.finding, number, false, kUnknownNumber, nullptr, FormatArg{number});
-    print_formatted(run.console, kUnknownNumber, FormatArg{number});
+    note_report(finding, number, false, kUnknownNumber, nullptr, FormatArg{number});
+    print_formatted(console, kUnknownNumber, FormatArg{number});
   } else {
-    const FormatArg arg{run.statement.syntax_stack.top};
-    note_report(run.finding, number, false, entry->text, entry->second_text, arg);
-    print_formatted(run.console, entry->text, arg);
-    if (entry->second_text != nullptr) print_text(run.console, entry->second_text);
+    const FormatArg arg{statement.syntax_stack.top};
+    note_report(finding, number, false, entry->text, entry->second_text, arg);
+    print_formatted(console, entry->text, arg);
+    if (entry->second_text != nullptr) print_text(console, entry->second_text);
   }
-  sound_error_tone(run);
+  sound_error();
 }
 
 void report_with_text(Run& run, int number, const char* text) {
@@ -35,24 +36,24 @@ void report_with_text(Run& run, int number, const char* text) {
   }
 }
 
-void sound_error_tone(Run& run) {
-  if (!run.audible_alarm) return;
-  run.console.flush();
-  run.speaker.tone_on(200);
-  run.speaker.wait_ms(300);
-  run.speaker.tone_off();
+void Run::sound_error() {
+  if (!audible_alarm) return;
+  console.flush();
+  speaker.tone_on(200);
+  speaker.wait_ms(300);
+  speaker.tone_off();
 }
 
-void report_internal(Run& run, int number, FormatArg arg) {
+void Run::print_internal(int number, FormatArg arg) {
   const InternalEntry* entry = find_internal(number);
   if (entry == nullptr) {
-    note_report(run.finding, number, true, kUnknownNumber, nullptr, FormatArg{number});
-    print_formatted(run.console, kUnknownNumber, FormatArg{number});
+    note_report(finding, number, true, kUnknownNumber, nullptr, FormatArg{number});
+    print_formatted(console, kUnknownNumber, FormatArg{number});
   } else {
-    note_report(run.finding, number, true, entry->text, nullptr, arg);
-    print_formatted(run.console, entry->text, arg);
+    note_report(finding, number, true, entry->text, nullptr, arg);
+    print_formatted(console, entry->text, arg);
   }
-  sound_error_tone(run);
+  sound_error();
 }
 
 }  // namespace talpo

@@ -3,6 +3,7 @@
 
 #include "check/compiled_statement_machine.h"
 #include "check/statement_machine.h"
+#include "scanner/scan_machine.h"
 
 namespace talpo {
 

@@ -1,47 +1,30 @@
 // The run object: all state of one check, in fixed-size members.  Several
-// runs may live side by side; nothing here is shared between them.
+// runs may live side by side; nothing here is shared between them.  Each
+// floor below keeps its own part (RunBase, LexerRun, ScanRun); the run adds
+// the reports, printed on its console and sounded on its speaker.
 #pragma once
 
-#include <cstdint>
-
 #include "actions/action_routines.h"
-#include "check/engine_choice.h"
 #include "check/statement_machine.h"
-#include "core/finding.h"
-#include "dialects/dialect.h"
-#include "lexer/lexeme_scanner.h"
-#include "lexer/source_reader.h"
-#include "platform/console.h"
-#include "platform/speaker.h"
+#include "core/run_base.h"
 #include "scanner/scan_machine.h"
+#include "scanner/scan_run.h"
 
 namespace talpo {
 
-struct Run {
+struct Run final : ScanRun {
   // A run that prints and sounds through what its front-end hands in.
-  Run(Console& run_console, Speaker& run_speaker) : console(run_console), speaker(run_speaker) {}
+  Run(Console& run_console, Speaker& run_speaker) : ScanRun(run_console, run_speaker) {}
   // A quiet run: no output, no tones, no progress display.
-  Run() : console(quiet_console), speaker(quiet_speaker), audible_alarm(0), show_progress(0) {}
-  Run(const Run&) = delete;
-  Run& operator=(const Run&) = delete;
-  ~Run() { close_source(*this); }
+  Run() = default;
+  ~Run() = default;
 
-  NullConsole quiet_console;  // stateless; the targets of a quiet run
-  SilentSpeaker quiet_speaker;
-  Console& console;
-  Speaker& speaker;
-  int16_t audible_alarm = 1;                        // error and completion tones
-  int16_t show_progress = 1;                        // the line numbers shown while reading
-  const char* source_name = nullptr;                // the file name as given; not owned
-  const DialectTables* dialect = &classic_dialect;  // the REXX accepted; kept across checks
-
-  StatementMachine statement;
-  ScanMachine scan;
-  SourceReader reader;
-  LexemeScanner lexer;
-  ActionState actions;
-  Finding finding;                   // what stopped the check, for callers that want a value
-  Engine engine = Engine::compiled;  // the reference loops or the compiled programs
+  // Message 4 shows the syntax stack's top index.
+  void print_message(int number) override;
+  void print_internal(int number, FormatArg arg) override;
+  // 200 Hz for 300 ms when the audible alarm is on; the console is flushed
+  // first, so the message is on screen while the tone sounds.
+  void sound_error() override;
 };
 
 // Makes a used run ready for the next check: every machine back to its

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "actions/action_routines.h"
-#include "check/reports.h"
-#include "check/row_failures.h"
 #include "check/run.h"
+#include "core/action_codes.h"
+#include "core/row_failures.h"
 #include "grammar/statement_program.h"
 #include "messages/message_catalogue.h"
 #include "scanner/scan_machine.h"

@@ -8,10 +8,11 @@
 namespace talpo {
 
 struct Run;
+struct ScanRun;
 
 struct CompiledMachines {
   // One scan request from `start_row`, after the request's progress display.
-  int16_t (*scan_request)(Run& run, int16_t start_row);
+  int16_t (*scan_request)(ScanRun& run, int16_t start_row);
   // The statement program from the prepared state, as run_statement_machine.
   int (*statement_machine)(Run& run);
 };

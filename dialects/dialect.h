@@ -8,6 +8,7 @@
 
 #include "core/compiled_machines.h"
 #include "core/production.h"
+#include "core/scan_state.h"
 #include "core/text_folding.h"
 
 namespace talpo {
@@ -58,9 +59,6 @@ struct DialectTables {
 
 extern const DialectTables classic_dialect;  // the default everywhere
 extern const DialectTables modern_dialect;   // the REXX current interpreters accept
-
-// The scan rows any dialect may have, for the row-hit counter.
-constexpr int16_t kMaxScanRows = 200;
 
 // The classic character sets, which the other dialects start from.
 constexpr CharacterSet classic_valid_characters() {

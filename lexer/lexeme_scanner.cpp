@@ -5,8 +5,7 @@
 #include <cctype>
 
 #include "core/finding.h"
-#include "check/reports.h"
-#include "check/run.h"
+#include "lexer/lexer_run.h"
 #include "lexer/source_reader.h"
 #include "messages/message_catalogue.h"
 #include "platform/console.h"
@@ -30,18 +29,18 @@ void consume(SourceReader& reader) {
 }
 
 // The characters that continue a symbol in the run's dialect.
-bool is_symbol_char(const Run& run, int16_t ch) {
+bool is_symbol_char(const LexerRun& run, int16_t ch) {
   return is_symbol_character(run.lexer.characters, ch);
 }
 
 // The character check, inline: it runs for the character after nearly
 // every lexeme.  False after 701; the program then ends at once.
-[[nodiscard]] bool check_valid(Run& run, int16_t ch) {
+[[nodiscard]] bool check_valid(LexerRun& run, int16_t ch) {
   return is_valid_character(run.lexer.characters, ch) || reject_character(run, ch);
 }
 
 // Most lexemes are followed by no blank at all.
-[[nodiscard]] bool skip_any_blanks(Run& run) {
+[[nodiscard]] bool skip_any_blanks(LexerRun& run) {
   return !is_blank(current(run.reader)) || skip_blanks(run);
 }
 
@@ -61,7 +60,7 @@ void store_number_char(LexemeScanner& lexer, int16_t ch) {
 
 // Literals and names stop at 250 characters: false at the limit, unless
 // the dialect keeps the first 250 and passes over the rest.
-[[nodiscard]] bool store_text_char(Run& run, int16_t ch) {
+[[nodiscard]] bool store_text_char(LexerRun& run, int16_t ch) {
   LexemeScanner& lexer = run.lexer;
   if (lexer.lexeme_length < kMaxTextLength) {
     store(lexer, ch);
@@ -72,7 +71,7 @@ void store_number_char(LexemeScanner& lexer, int16_t ch) {
 
 // Places a lexical error at the lexeme from its start to the current
 // character, with its text so far; a lexeme never spans a line here.
-void place_at_lexeme(Run& run) {
+void place_at_lexeme(LexerRun& run) {
   const SourceReader& reader = run.reader;
   const LexemeScanner& lexer = run.lexer;
   note_place(run.finding,
@@ -82,14 +81,14 @@ void place_at_lexeme(Run& run) {
 
 // Blanks and comments after a blank vanish, then the character that
 // follows is checked; false when either ended the program.
-[[nodiscard]] bool next_operator_char(Run& run, int16_t& ch) {
+[[nodiscard]] bool next_operator_char(LexerRun& run, int16_t& ch) {
   if (!skip_any_blanks(run)) return false;
   ch = current(run.reader);
   return check_valid(run, ch);
 }
 
 // Consumes the current character into the text when it is `wanted`.
-bool take(Run& run, int16_t ch, char wanted) {
+bool take(LexerRun& run, int16_t ch, char wanted) {
   if (ch != wanted) return false;
   store(run.lexer, ch);
   consume(run.reader);
@@ -97,17 +96,17 @@ bool take(Run& run, int16_t ch, char wanted) {
 }
 
 // The blanks skipped after the lexeme are not part of it.
-void mark_end(Run& run) {
+void mark_end(LexerRun& run) {
   run.lexer.end_column = column_at(run.reader, run.reader.lookahead_pos);
 }
 
-[[nodiscard]] bool finish_operator(Run& run, TokenCode code) {
+[[nodiscard]] bool finish_operator(LexerRun& run, TokenCode code) {
   run.lexer.lexeme_code = code;
   mark_end(run);
   return skip_any_blanks(run);
 }
 
-[[nodiscard]] bool scan_line_end(Run& run) {
+[[nodiscard]] bool scan_line_end(LexerRun& run) {
   LexemeScanner& lexer = run.lexer;
   lexer.lexeme_code = TK_EOL;
   mark_end(run);
@@ -116,7 +115,7 @@ void mark_end(Run& run) {
   return skip_any_blanks(run);  // false: 501 shown, the program ends at once
 }
 
-[[nodiscard]] bool scan_blank_run(Run& run) {
+[[nodiscard]] bool scan_blank_run(LexerRun& run) {
   SourceReader& reader = run.reader;
   run.lexer.lexeme_code = TK_BLANK;
   for (;;) {
@@ -158,13 +157,13 @@ bool valid_digit_groups(const char* text, int length, bool binary) {
   return !group_ended || group % unit == 0;
 }
 
-[[nodiscard]] bool invalid_hex_binary(Run& run) {
+[[nodiscard]] bool invalid_hex_binary(LexerRun& run) {
   place_at_lexeme(run);
   report_message(run, 506);
   return false;
 }
 
-[[nodiscard]] bool literal_too_long(Run& run) {
+[[nodiscard]] bool literal_too_long(LexerRun& run) {
   place_at_lexeme(run);
   report_message(run, 505);
   return false;
@@ -198,7 +197,7 @@ void take_plain_string_text(SourceReader& reader, LexemeScanner& lexer, int16_t 
 // characters after the current one.  The end of the data cuts a literal as
 // a line end does (a Ctrl-Z has already ended the data where it stood), and
 // is never stored as text.
-[[nodiscard]] bool scan_string(Run& run, int16_t quote) {
+[[nodiscard]] bool scan_string(LexerRun& run, int16_t quote) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   const int16_t* slot = reader.lookahead;
@@ -238,7 +237,7 @@ void take_plain_string_text(SourceReader& reader, LexemeScanner& lexer, int16_t 
 
 // A period in the number: the second one, or one in the exponent, ends the
 // scan with its messages.
-[[nodiscard]] bool take_period(Run& run) {
+[[nodiscard]] bool take_period(LexerRun& run) {
   LexemeScanner& lexer = run.lexer;
   if (!lexer.seen_period && !lexer.seen_exponent) {
     lexer.seen_period = 1;
@@ -256,7 +255,7 @@ bool starts_exponent(int16_t ch) {
 
 // The current character is an exponent letter followed by a digit or a
 // sign: takes the letter, the sign and the first digit.
-[[nodiscard]] bool take_exponent_start(Run& run) {
+[[nodiscard]] bool take_exponent_start(LexerRun& run) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   lexer.seen_exponent = 1;
@@ -280,7 +279,7 @@ bool starts_exponent(int16_t ch) {
 
 // The mantissa and the exponent are one loop: once the exponent has
 // begun, a period fails and a second exponent letter ends the number.
-[[nodiscard]] bool scan_number(Run& run) {
+[[nodiscard]] bool scan_number(LexerRun& run) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   const int16_t* slot = reader.lookahead;
@@ -332,7 +331,7 @@ TokenCode constant_symbol_code(const char* text, int length) {
 // In a dialect with constant symbols, a digit or a period begins a run of
 // symbol characters (and the sign of an exponent after a mantissa), kept to
 // its first 250 characters: "1.2.3", "0..65", "..", "12abc".
-[[nodiscard]] bool scan_constant_symbol(Run& run, int16_t first) {
+[[nodiscard]] bool scan_constant_symbol(LexerRun& run, int16_t first) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   const int16_t* slot = reader.lookahead;
@@ -359,7 +358,7 @@ TokenCode constant_symbol_code(const char* text, int length) {
   return true;
 }
 
-[[nodiscard]] bool scan_digit_number(Run& run, int16_t first) {
+[[nodiscard]] bool scan_digit_number(LexerRun& run, int16_t first) {
   LexemeScanner& lexer = run.lexer;
   if (run.dialect->constant_symbols) return scan_constant_symbol(run, first);
   store(lexer, first);
@@ -371,7 +370,7 @@ TokenCode constant_symbol_code(const char* text, int length) {
 }
 
 // A period starts a number when a digit follows, else it stands alone.
-[[nodiscard]] bool scan_period(Run& run) {
+[[nodiscard]] bool scan_period(LexerRun& run) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   int16_t ch = current(reader);
@@ -391,7 +390,7 @@ TokenCode constant_symbol_code(const char* text, int length) {
   return true;
 }
 
-[[nodiscard]] bool name_too_long(Run& run) {
+[[nodiscard]] bool name_too_long(LexerRun& run) {
   LexemeScanner& lexer = run.lexer;
   lexer.lexeme_text[kMaxTextLength] = '\0';
   // Printed directly: this report has no number and sounds no tone.
@@ -410,7 +409,7 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
                   [&characters](unsigned char ch) { return is_symbol_character(characters, ch); });
 }
 
-[[nodiscard]] bool scan_symbol(Run& run, int16_t first) {
+[[nodiscard]] bool scan_symbol(LexerRun& run, int16_t first) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   store(lexer, first);
@@ -431,7 +430,7 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
 
 // A slash directly followed by an asterisk opens a comment; otherwise it
 // is a division operator, "/" or "//".
-[[nodiscard]] bool scan_slash(Run& run) {
+[[nodiscard]] bool scan_slash(LexerRun& run) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   if (current(reader) == '*') {  // an asterisk needs no character check
@@ -452,7 +451,7 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
 
 // "<" and ">": followed by the other angle or "=", or doubled with an
 // optional "=" after the two.
-[[nodiscard]] bool scan_angle(Run& run, char first, char pair) {
+[[nodiscard]] bool scan_angle(LexerRun& run, char first, char pair) {
   store(run.lexer, first);
   int16_t ch;
   if (!next_operator_char(run, ch)) return false;  // 501 or 701: the program ends at once
@@ -465,7 +464,7 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
 
 // A backslash or a caret: a negated comparison, or the not operator.  The
 // text always holds a backslash.
-[[nodiscard]] bool scan_not(Run& run) {
+[[nodiscard]] bool scan_not(LexerRun& run) {
   store(run.lexer, '\\');
   int16_t ch;
   if (!next_operator_char(run, ch)) return false;  // 501 or 701: the program ends at once
@@ -478,7 +477,7 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
 }
 
 // "&", "*", "=" and "|": the first character alone, or doubled.
-[[nodiscard]] bool scan_doubling(Run& run, char first, TokenCode single, TokenCode doubled) {
+[[nodiscard]] bool scan_doubling(LexerRun& run, char first, TokenCode single, TokenCode doubled) {
   store(run.lexer, first);
   int16_t ch;
   if (!next_operator_char(run, ch)) return false;  // 501 or 701: the program ends at once
@@ -487,7 +486,7 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
 
 // "=", "==", and in a dialect that has them "=>" and "=<", the comparisons
 // ">=" and "<=" written the other way round.
-[[nodiscard]] bool scan_equal(Run& run) {
+[[nodiscard]] bool scan_equal(LexerRun& run) {
   store(run.lexer, '=');
   int16_t ch;
   if (!next_operator_char(run, ch)) return false;  // 501 or 701: the program ends at once
@@ -499,14 +498,14 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
 }
 
 // One-character operators and separators, with blank skipping after.
-[[nodiscard]] bool scan_single(Run& run, char first, TokenCode code) {
+[[nodiscard]] bool scan_single(LexerRun& run, char first, TokenCode code) {
   store(run.lexer, first);
   return finish_operator(run, code);  // false: 501 shown, the program ends at once
 }
 
 // "--" to the end of the line, in a dialect that has line comments: a
 // comment, with the line end left for the next lexeme.
-[[nodiscard]] bool scan_line_comment(Run& run) {
+[[nodiscard]] bool scan_line_comment(LexerRun& run) {
   SourceReader& reader = run.reader;
   for (;;) {
     if (reader.lookahead_pos > 4) shift_lookahead(reader);
@@ -518,7 +517,7 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
   return true;
 }
 
-[[nodiscard]] bool scan_operator(Run& run, int16_t first) {
+[[nodiscard]] bool scan_operator(LexerRun& run, int16_t first) {
   switch (first) {
     case '%':
       return scan_single(run, '%', TK_MULOP);
@@ -560,7 +559,7 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
 // ends; after a line end it is the end of the file, as often as asked.
 // Neither takes a character.  An end made by a failed read is no end of the
 // file: the check stops there.
-[[nodiscard]] bool scan_end_of_file(Run& run) {
+[[nodiscard]] bool scan_end_of_file(LexerRun& run) {
   if (report_read_failure(run)) return false;
   LexemeScanner& lexer = run.lexer;
   if (lexer.previous_code != TK_EOL) {
@@ -587,7 +586,7 @@ void place_lexeme(const SourceReader& reader, const LexemeScanner& lexer, TokenP
 }
 
 // One table look-up both checks the first character and chooses the class.
-[[nodiscard]] bool scan_lexeme(Run& run, int16_t ch) {
+[[nodiscard]] bool scan_lexeme(LexerRun& run, int16_t ch) {
   switch (run.lexer.characters.lexeme_class[ch + 1]) {
     case kInvalid:
       run.reader.lookahead_pos = 0;      // the rejected character is the current one
@@ -616,7 +615,7 @@ void place_lexeme(const SourceReader& reader, const LexemeScanner& lexer, TokenP
 
 // The lexeme is built in the free entry above the top of the scan stack, so
 // that pushing it needs no copy.
-[[nodiscard]] int16_t next_lexeme(Run& run) {
+[[nodiscard]] int16_t next_lexeme(LexerRun& run) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   ScanStack& stack = run.scan.scan_stack;
@@ -645,7 +644,7 @@ void place_lexeme(const SourceReader& reader, const LexemeScanner& lexer, TokenP
 
 }  // namespace
 
-int16_t get_lexeme(Run& run, int16_t mode) {
+int16_t get_lexeme(LexerRun& run, int16_t mode) {
   switch (mode) {
     case 0:
       derive_character_table(run.lexer.characters, *run.dialect);

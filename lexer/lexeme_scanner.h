@@ -10,7 +10,7 @@
 
 namespace talpo {
 
-struct Run;
+struct LexerRun;
 
 struct LexemeScanner {
   int16_t lexeme_code = 0;      // code of the lexeme being built; 0 while unknown
@@ -29,6 +29,6 @@ struct LexemeScanner {
 // Mode 0 opens the source, mode 1 pushes the next lexeme onto the scan
 // stack; 0 to go on, 1 to stop (a message has been shown, or the program
 // must end at once after a fatal lexical error).
-[[nodiscard]] int16_t get_lexeme(Run& run, int16_t mode);
+[[nodiscard]] int16_t get_lexeme(LexerRun& run, int16_t mode);
 
 }  // namespace talpo

@@ -10,8 +10,7 @@
 #include <cstring>
 
 #include "core/finding.h"
-#include "check/reports.h"
-#include "check/run.h"
+#include "lexer/lexer_run.h"
 #include "messages/message_catalogue.h"
 
 namespace talpo {
@@ -133,7 +132,7 @@ ssize_t read_file(int fd, void* buffer, std::size_t length) {
   return ::read(fd, buffer, length);
 }
 
-bool report_read_failure(Run& run) {
+bool report_read_failure(LexerRun& run) {
   if (!run.reader.read_failed) return false;
   report_internal(run, 705, FormatArg{0, run.source_name});
   return true;
@@ -157,7 +156,7 @@ void reset_source(SourceReader& reader) {
   reader.after_carriage_return = false;
 }
 
-int16_t open_source(Run& run) {
+int16_t open_source(LexerRun& run) {
   SourceReader& reader = run.reader;
   reader.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
   if (!reader.from_memory) {
@@ -200,16 +199,16 @@ void slide_one_by_one(SourceReader& reader) {
   }
 }
 
-void close_source(Run& run) {
+void close_source(LexerRun& run) {
   end_source(run.reader);
 }
 
-bool check_character(Run& run, int16_t ch) {
+bool check_character(LexerRun& run, int16_t ch) {
   if (ch == kEndOfFile || run.dialect->valid.has[static_cast<unsigned char>(ch)]) return true;
   return reject_character(run, ch);
 }
 
-bool reject_character(Run& run, int16_t ch) {
+bool reject_character(LexerRun& run, int16_t ch) {
   const SourceReader& reader = run.reader;
   const int64_t at = column_at(reader, reader.lookahead_pos);
   const char found = static_cast<char>(ch);
@@ -251,7 +250,7 @@ void pass_plain_comment_text(SourceReader& reader) {
 
 // Nesting is counted rather than recursed into, so that any depth of
 // nested comments costs no stack.
-int16_t skip_comment(Run& run) {
+int16_t skip_comment(LexerRun& run) {
   SourceReader& reader = run.reader;
   const int16_t* slot = reader.lookahead;
   const int64_t opener = column_at(reader, reader.lookahead_pos) - 2;
@@ -277,13 +276,13 @@ int16_t skip_comment(Run& run) {
   }
 }
 
-void report_open_comment(Run& run) {
+void report_open_comment(LexerRun& run) {
   if (report_read_failure(run)) return;
   note_place(run.finding, run.reader.comment_opener, "/*", 2);
   report_message(run, 501);
 }
 
-bool skip_blanks(Run& run) {
+bool skip_blanks(LexerRun& run) {
   SourceReader& reader = run.reader;
   const int16_t* slot = reader.lookahead;
   while (is_blank(slot[reader.lookahead_pos])) {

@@ -12,7 +12,7 @@
 
 namespace talpo {
 
-struct Run;
+struct LexerRun;
 
 constexpr int16_t kEndOfFile = -1;
 constexpr std::size_t kBlockSize = 65536;  // bytes taken from the file per read
@@ -68,7 +68,7 @@ void reset_source(SourceReader& reader);
 
 // 0 when the source (the file named in the run, or the bytes in memory)
 // is open and begins with "/*"; 1 after a message.
-[[nodiscard]] int16_t open_source(Run& run);
+[[nodiscard]] int16_t open_source(LexerRun& run);
 
 // Slides one place at a time, as many as needed, reading from the file
 // while slot 4 has not yet taken the end of the data, and closing the file
@@ -151,34 +151,34 @@ inline bool is_blank(int16_t ch) {
 }
 
 // Reports 701 with the character; the caller then ends the program at once.
-[[nodiscard]] bool reject_character(Run& run, int16_t ch);
+[[nodiscard]] bool reject_character(LexerRun& run, int16_t ch);
 
 // True for a valid character (or -1); otherwise reports 701 and returns
 // false, and the caller ends the program at once (exit status 1).
 // The valid characters are the dialect's.
-[[nodiscard]] bool check_character(Run& run, int16_t ch);
+[[nodiscard]] bool check_character(LexerRun& run, int16_t ch);
 
 // After "/*": TRUE when the matching closer has been consumed, FALSE when
 // the file ended first.
-[[nodiscard]] int16_t skip_comment(Run& run);
+[[nodiscard]] int16_t skip_comment(LexerRun& run);
 
 // Reports 501 for the comment skip_comment could not close, placed at its
 // "/*".
-void report_open_comment(Run& run);
+void report_open_comment(LexerRun& run);
 
 // Returns false when a comment after a blank is not closed (message 501
 // has been reported); the program then ends at once.
-[[nodiscard]] bool skip_blanks(Run& run);
+[[nodiscard]] bool skip_blanks(LexerRun& run);
 
 // When a read has failed, reports 705 with the file name and returns true;
 // the caller then stops, since the data it holds ends too early.  Called
 // wherever the end of the data would otherwise end a lexeme or the check.
-[[nodiscard]] bool report_read_failure(Run& run);
+[[nodiscard]] bool report_read_failure(LexerRun& run);
 
 // Reports an open comment: 705 when a failed read cut it, else 501.
-void report_open_comment(Run& run);
+void report_open_comment(LexerRun& run);
 
 // Closes the file if it is still open.
-void close_source(Run& run);
+void close_source(LexerRun& run);
 
 }  // namespace talpo

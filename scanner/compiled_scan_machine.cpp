@@ -2,12 +2,12 @@
 // start, then the dialect's scan program compiled into C++.
 #include "scanner/compiled_scan_machine.h"
 
-#include "check/run.h"
 #include "scanner/scan_actions.h"
+#include "scanner/scan_run.h"
 
 namespace talpo {
 
-int16_t run_compiled_scan_request(Run& run, int16_t start_row) {
+int16_t run_compiled_scan_request(ScanRun& run, int16_t start_row) {
   begin_scan_request(run);
   return run.dialect->compiled.scan_request(run, start_row);
 }

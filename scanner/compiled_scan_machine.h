@@ -6,19 +6,19 @@
 
 namespace talpo {
 
-struct Run;
+struct ScanRun;
 
 // Shared with the reference loop (scan_machine.cpp): the progress line, a
 // predicate row's test, and a row's scan action (false: stop with 1).
-void show_scan_progress(Run& run);
-bool scan_predicate_holds(Run& run, int16_t action);
-bool run_scan_action(Run& run, int16_t action);
+void show_scan_progress(ScanRun& run);
+bool scan_predicate_holds(ScanRun& run, int16_t action);
+bool run_scan_action(ScanRun& run, int16_t action);
 #ifndef NDEBUG
-void note_scan_row(Run& run, int16_t r, int16_t action);  // row hits and trace
+void note_scan_row(ScanRun& run, int16_t r, int16_t action);  // row hits and trace
 #endif
 
 // One request from `start_row`; the same result, output and tones as
 // run_scan_request over the dialect's scan program.
-[[nodiscard]] int16_t run_compiled_scan_request(Run& run, int16_t start_row);
+[[nodiscard]] int16_t run_compiled_scan_request(ScanRun& run, int16_t start_row);
 
 }  // namespace talpo

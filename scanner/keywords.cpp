@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "check/run.h"
 #include "core/text_folding.h"
+#include "scanner/scan_run.h"
 
 namespace talpo {
 
@@ -92,7 +92,7 @@ TokenCode lookup_keyword(const char* text, char (&work_text)[kTextSize]) {
   return TK_SYMBOL;
 }
 
-bool is_keyword(Run& run, const char* text) {
+bool is_keyword(ScanRun& run, const char* text) {
   if (lookup_keyword(text, run.scan.work_text) != TK_SYMBOL) return true;
   // work_text holds the folded text now.
   const DialectTables& dialect = *run.dialect;
@@ -102,7 +102,7 @@ bool is_keyword(Run& run, const char* text) {
   return false;
 }
 
-TokenCode convert_subkeyword(Run& run, TokenCode code, const char* text) {
+TokenCode convert_subkeyword(ScanRun& run, TokenCode code, const char* text) {
   const ActionState& actions = run.actions;
   if (actions.expression_stack_top < 0) return code;
   char(&folded)[kTextSize] = run.scan.work_text;

@@ -9,7 +9,7 @@
 
 namespace talpo {
 
-struct Run;
+struct ScanRun;
 
 struct KeywordRow {
   TokenCode code;
@@ -25,10 +25,10 @@ extern const KeywordRow toknam[toknam_count];
 TokenCode lookup_keyword(const char* text, char (&work_text)[kTextSize]);
 
 // The keyword test of the scan layer.
-bool is_keyword(Run& run, const char* text);
+bool is_keyword(ScanRun& run, const char* text);
 
 // The sub-keyword code of `text` under the innermost open expression, or
 // `code` unchanged.
-TokenCode convert_subkeyword(Run& run, TokenCode code, const char* text);
+TokenCode convert_subkeyword(ScanRun& run, TokenCode code, const char* text);
 
 }  // namespace talpo

@@ -5,18 +5,17 @@
 #include <cstdint>
 
 #include "core/production.h"
-#include "check/reports.h"
-#include "check/run.h"
 #include "lexer/lexeme_scanner.h"
 #include "messages/message_catalogue.h"
 #include "platform/console.h"
 #include "scanner/compiled_scan_machine.h"
+#include "scanner/scan_run.h"
 
 namespace talpo {
 
 // The start of every request: the number of a line that a delivered line
 // end left to show, an empty subroutine stack, the request running.
-inline void begin_scan_request(Run& run) {
+inline void begin_scan_request(ScanRun& run) {
   ScanMachine& scan = run.scan;
   if (scan.progress_pending) {
     scan.progress_pending = 0;
@@ -26,7 +25,7 @@ inline void begin_scan_request(Run& run) {
   scan.scan_running = 1;
 }
 
-inline int16_t fetch_scan_lexeme(Run& run, int16_t mode) {
+inline int16_t fetch_scan_lexeme(ScanRun& run, int16_t mode) {
   const LexemeSource& source = run.scan.lexeme_source;
   if (source.get_lexeme != nullptr) return source.get_lexeme(source.context, run, mode);
   return get_lexeme(run, mode);
@@ -34,7 +33,7 @@ inline int16_t fetch_scan_lexeme(Run& run, int16_t mode) {
 
 // The lexeme scanner pushes without looking at the capacity, so the test
 // follows the push; the storage has one slot more than the limit for it.
-inline bool scan_pull(Run& run) {
+inline bool scan_pull(ScanRun& run) {
   if (fetch_scan_lexeme(run, 1) != 0) return false;
   if (run.scan.Gsynk() >= scan_stack_limit) {
     report_message(run, 4);
@@ -43,7 +42,7 @@ inline bool scan_pull(Run& run) {
   return true;
 }
 
-inline bool scan_deliver(Run& run) {
+inline bool scan_deliver(ScanRun& run) {
   ScanMachine& scan = run.scan;
   SyntaxStack& syntax = run.statement.syntax_stack;
   // The statement machine makes room before every request; a full stack

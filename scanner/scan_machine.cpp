@@ -6,9 +6,7 @@
 #include <cstddef>
 
 #include "core/action_codes.h"
-#include "check/reports.h"
-#include "check/row_failures.h"
-#include "check/run.h"
+#include "core/row_failures.h"
 #include "core/token_codes.h"
 #include "grammar/scan_program.h"
 #include "lexer/lexeme_scanner.h"
@@ -17,13 +15,14 @@
 #include "scanner/compiled_scan_machine.h"
 #include "scanner/keywords.h"
 #include "scanner/scan_actions.h"
+#include "scanner/scan_run.h"
 
 namespace talpo {
 
 namespace {
 
 // "\r" and the line number in one write: this runs for every line.
-void show_line(Run& run) {
+void show_line(ScanRun& run) {
   if (!run.show_progress) return;
   char text[24] = {'\r'};
   const char* end = std::to_chars(text + 1, text + sizeof text, run.scan.line_number).ptr;
@@ -32,7 +31,7 @@ void show_line(Run& run) {
 
 // A predicate row is decided by its predicate alone; the pattern's own
 // result counts for every other row.
-bool row_holds(Run& run, int16_t action, bool pattern_matched) {
+bool row_holds(ScanRun& run, int16_t action, bool pattern_matched) {
   const ScanMachine& scan = run.scan;
   const int16_t top = scan.scan_stack.top;
   switch (action) {
@@ -57,7 +56,7 @@ bool row_holds(Run& run, int16_t action, bool pattern_matched) {
   }
 }
 
-bool replace(Run& run, const ProductionRow& row, int16_t r, const StackRef& stack) {
+bool replace(ScanRun& run, const ProductionRow& row, int16_t r, const StackRef& stack) {
   ScanMachine& scan = run.scan;
   // Nothing touches the matched entries between the match and here, so the
   // replacement takes them straight from their slots.
@@ -66,7 +65,7 @@ bool replace(Run& run, const ProductionRow& row, int16_t r, const StackRef& stac
 }
 
 // Returns false when the request must stop with 1.
-bool scan_action(Run& run, int16_t action) {
+bool scan_action(ScanRun& run, int16_t action) {
   ScanMachine& scan = run.scan;
   switch (action) {
     case SA_DELIVER:
@@ -106,7 +105,7 @@ bool scan_action(Run& run, int16_t action) {
 }
 
 #ifndef NDEBUG
-void note_row(Run& run, int16_t r, int16_t action) {
+void note_row(ScanRun& run, int16_t r, int16_t action) {
   ScanMachine& scan = run.scan;
   if (r < scan_trace_rows) ++scan.row_hits[r];
   if (scan.trace == nullptr) return;
@@ -119,7 +118,7 @@ void note_row(Run& run, int16_t r, int16_t action) {
 }
 #endif
 
-int16_t open_scan(Run& run) {
+int16_t open_scan(ScanRun& run) {
   ScanMachine& scan = run.scan;
   scan.scan_stack.codes[0] = TK_EOL;
   copy_text(scan.scan_stack.texts[0], " ");
@@ -137,7 +136,7 @@ int16_t open_scan(Run& run) {
 
 }  // namespace
 
-int16_t run_scan_request(Run& run, const ProductionRow* program, int16_t row_count,
+int16_t run_scan_request(ScanRun& run, const ProductionRow* program, int16_t row_count,
                          int16_t start_row, const RowIndexLine* index) {
   ScanMachine& scan = run.scan;
   begin_scan_request(run);
@@ -183,7 +182,7 @@ int16_t run_scan_request(Run& run, const ProductionRow* program, int16_t row_cou
   return scan.scan_error;
 }
 
-int16_t scan_token(Run& run, int16_t mode) {
+int16_t scan_token(ScanRun& run, int16_t mode) {
   if (mode == 0) return open_scan(run);
   if (mode != 1 && mode != 2) return 1;
   const int16_t start = request_start_row(mode, run.scan.Gsynk());
@@ -198,18 +197,18 @@ int16_t scan_token(Run& run, int16_t mode) {
 // The parts of a request that the compiled engine shares with this loop.
 namespace talpo {
 
-void show_scan_progress(Run& run) {
+void show_scan_progress(ScanRun& run) {
   show_line(run);
 }
-bool scan_predicate_holds(Run& run, int16_t action) {
+bool scan_predicate_holds(ScanRun& run, int16_t action) {
   return row_holds(run, action, false);
 }
-bool run_scan_action(Run& run, int16_t action) {
+bool run_scan_action(ScanRun& run, int16_t action) {
   return scan_action(run, action);
 }
 
 #ifndef NDEBUG
-void note_scan_row(Run& run, int16_t r, int16_t action) {
+void note_scan_row(ScanRun& run, int16_t r, int16_t action) {
   note_row(run, r, action);
 }
 #endif

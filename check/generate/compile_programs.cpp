@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "dialects/modern_programs.h"
 #include "core/action_codes.h"
+#include "dialects/modern_programs.h"
 #include "grammar/scan_program.h"
 #include "grammar/scan_program_rows.h"
 #include "grammar/statement_program.h"
@@ -263,7 +263,7 @@ class Compiler {
   }
 
   void open_scan_function() {
-    out_ << "int16_t " << source_.function << "(Run& run, int16_t r) {\n"
+    out_ << "int16_t " << source_.function << "(ScanRun& run, int16_t r) {\n"
          << "  ScanMachine& scan = run.scan;\n"
          << "  ScanStack& s = scan.scan_stack;\n"
          << "  TokenCode* const c = s.codes;\n"

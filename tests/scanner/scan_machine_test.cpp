@@ -115,7 +115,7 @@ struct ScriptedLexer {
   int16_t fail_next = 0;  // the next mode-1 call reports failure
   int burst = 1;          // lexemes pushed per call, to overfill the stack
 
-  static int16_t get(void* context, Run& run, int16_t mode) {
+  static int16_t get(void* context, LexerRun& run, int16_t mode) {
     auto& lexer = *static_cast<ScriptedLexer*>(context);
     if (mode == 0) return lexer.open_result;
     if (lexer.fail_next) return 1;

@@ -1,12 +1,11 @@
 // Failure reports of the row rules, shared by both machines.
-#include "check/row_failures.h"
+#include "core/row_failures.h"
 
-#include "check/reports.h"
-#include "messages/message_catalogue.h"
+#include "core/run_base.h"
 
 namespace talpo {
 
-bool report_replacement_failure(Run& run, ReplaceResult result, int16_t row) {
+bool report_replacement_failure(RunBase& run, ReplaceResult result, int16_t row) {
   switch (result) {
     case ReplaceResult::done:
       break;
@@ -24,7 +23,7 @@ bool report_replacement_failure(Run& run, ReplaceResult result, int16_t row) {
   return false;
 }
 
-bool report_next_row_failure(Run& run, NextResult result) {
+bool report_next_row_failure(RunBase& run, NextResult result) {
   switch (result) {
     case NextResult::ok:
       break;

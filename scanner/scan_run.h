@@ -1,0 +1,22 @@
+// The scan layer's floor of the run object: below it the lexer's; here the
+// syntax stack the scan layer delivers tokens onto, and the action
+// routines' state, whose open expressions tell sub-keywords from names.
+// The scan layer's functions and the action routines take this floor.
+#pragma once
+
+#include "core/action_state.h"
+#include "core/statement_state.h"
+#include "lexer/lexer_run.h"
+
+namespace talpo {
+
+struct ScanRun : LexerRun {
+  StatementMachine statement;
+  ActionState actions;
+
+ protected:
+  using LexerRun::LexerRun;
+  ~ScanRun() = default;
+};
+
+}  // namespace talpo
