@@ -45,7 +45,7 @@ inline constexpr int16_t kScanAdded = scan_program_row_count;  // first added sc
 inline constexpr ChangedRow kScanChanges[] = {
     //    pattern                                  replacement                   action          next
     {13, {{2, {TK_ANY, TK_ANY}},                 {-1, {}},                       0,              kScanAdded + 3}},  // a number at a clause start: a label
-    {17, {{1, {TK_ANY}},                         {-1, {}},                       0,              kScanAdded + 16}},  // a number, a blank and a lexeme left by row 181
+    {17, {{1, {TK_ANY}},                         {-1, {}},                       0,              kScanAdded + 16}},  // a number or a string, a blank and a lexeme left by rows 181 and 190
     {33, {{2, {TK_SYMBOL, TK_LPAREN}},           {-1, {}},                       0,              kScanAdded + 28}},  // a function name keeps its text
     {36, {{3, {TK_SYMBOL, TK_COMMENT, TK_LPAREN}}, {-1, {}},                     0,              kScanAdded + 30}},  // a function name keeps its text
     {39, {{2, {TK_SYMBOL, TK_EQUAL}},            {-1, {}},                       0,              kScanAdded + 18}},  // a constant symbol given a value
@@ -55,6 +55,7 @@ inline constexpr ChangedRow kScanChanges[] = {
     {54, {{3, {TK_SYMBOL, TK_BLANK, TK_ANY}},    {-1, {}},                       0,              kScanAdded + 35}},  // a name, a blank and "==", "=>" or "=<"
     {56, {{3, {TK_SYMBOL, TK_COMMENT, TK_EQUAL}}, {-1, {}},                      0,              kScanAdded + 18}},  // a constant symbol given a value
     {60, {{3, {TK_SYMBOL, TK_COMMENT, TK_ANY}},  {-1, {}},                       0,              kScanAdded + 38}},  // a name, a comment and "==", "=>" or "=<"
+    {67, {{2, {TK_STRING, TK_ANY}},              {-1, {}},                       0,              kScanAdded + 45}},  // a string as a label
 };
 
 inline constexpr ProductionRow kScanAddedRows[] = {
@@ -82,8 +83,8 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     {{3, {TK_ANY, TK_BLANK, TK_EQUAL}},          {-1, {}},                       3006,           -1},   // 151 message
     {{3, {TK_ANY, TK_BLANK, TK_ANY}},            {-1, {}},                       0,              179},  // 152 on at row 179: comments, or the number
 
-    // Three entries at the start of a request with a number at the bottom,
-    // as row 181 leaves them: as classic row 14 after a symbol.
+    // Three entries at the start of a request with a number or a string at the bottom,
+    // as rows 181 and 190 leave them: as classic row 14 after a symbol.
     {{3, {TK_ANY, TK_BLANK, TK_ANY}},            {-1, {}},                       0,              78},   // 153 on at classic row 78
     {{1, {TK_ANY}},                              {-1, {}},                       9004,           -1},   // 154 message, as classic row 17
 
@@ -127,6 +128,18 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     {{3, {TK_ANY, TK_BLANK, TK_COMMENT}},        {2, {TK_ANY, TK_BLANK}},        SA_PULL,        150},  // 179
     {{3, {TK_ANY, TK_BLANK, TK_BLANK}},          {2, {TK_ANY, TK_BLANK}},        SA_PULL,        150},  // 180
     {{3, {TK_ANY, TK_BLANK, TK_ANY}},            {-1, {}},                       SA_DELIVER,     -1},   // 181 the number; the blank and the lexeme stay
+
+    // A string at a clause start directly followed by ":", or by blanks
+    // and ":", is a label ("'lab': return").
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_CLAUSE_START, 184},  // 182
+    {{2, {TK_STRING, TK_ANY}},                   {-1, {}},                       SA_DELIVER,     -1},   // 183 as classic row 67
+    {{2, {TK_STRING, TK_COLON}},                 {1, {TK_LABEL}},                SA_DELIVER,     -1},   // 184
+    {{2, {TK_STRING, TK_BLANK}},                 {-1, {}},                       SA_PULL,        187},  // 185
+    {{2, {TK_STRING, TK_ANY}},                   {-1, {}},                       SA_DELIVER,     -1},   // 186 as classic row 67
+    {{3, {TK_STRING, TK_BLANK, TK_COLON}},       {1, {TK_LABEL}},                SA_DELIVER,     -1},   // 187
+    {{3, {TK_STRING, TK_BLANK, TK_BLANK}},       {2, {TK_STRING, TK_BLANK}},     SA_PULL,        187},  // 188
+    {{3, {TK_STRING, TK_BLANK, TK_COMMENT}},     {2, {TK_STRING, TK_BLANK}},     SA_PULL,        187},  // 189
+    {{3, {TK_STRING, TK_BLANK, TK_ANY}},         {-1, {}},                       SA_DELIVER,     -1},   // 190 the string; the blank and the lexeme stay
 };
 // clang-format on
 
@@ -261,7 +274,7 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_FUNCTION}},                         {-1, {}},                       AR_SIGNAL_WORDS, 597},  // 553 SIGNAL word(, on at row 597
     {{1, {TK_ANY}},                              {-1, {}},                       0,              576},  // 554 on at row 576
     {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              119},  // 555 ADDRESS VALUE(, on at classic row 119
-    {{1, {TK_ANY}},                              {-1, {}},                       3007,           -1},   // 556 message, as classic row 113
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              610},  // 556 on at row 610: a number
     {{1, {TK_FUNCTION}},                         {-1, {}},                       AR_NUMERIC_WORDS, 601},  // 557 NUMERIC word(, on at row 601
     {{1, {TK_ANY}},                              {-1, {}},                       4007,           -1},   // 558 message, as classic row 351
     {{1, {TK_FUNCTION}},                         {-1, {}},                       AR_TRACE_WORDS, 608},  // 559 TRACE word(, on at row 608
@@ -342,6 +355,11 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     // TRACE word( : only VALUE takes an expression.
     {{1, {SK_VALUE}},                            {1, {TK_LPAREN}},               0,              562},  // 608 TRACE VALUE(
     {{1, {TK_ANY}},                              {-1, {}},                       4001,           -1},   // 609 message: a setting and "("
+
+    // ADDRESS and a number: an environment named by a constant symbol.
+    {{1, {TK_INTEGER}},                          {0, {}},                        ACTION_REQUEST, 117},  // 610 on at classic row 117
+    {{1, {TK_NUMBER}},                           {0, {}},                        ACTION_REQUEST, 117},  // 611 on at classic row 117
+    {{1, {TK_ANY}},                              {-1, {}},                       3007,           -1},   // 612 message, as classic row 113
 };
 // clang-format on
 
