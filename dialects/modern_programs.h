@@ -156,6 +156,7 @@ inline constexpr ChangedRow kStatementChanges[] = {
     //     pattern                                   replacement             action          next
     {9,   {{1, {TK_ASSIGN}},                       {0, {}},                  ACTION_REQUEST, kStatementAdded + 2}},   // an assignment with nothing after "="
     {15,  {{1, {TK_SYMBOL}},                       {-1, {}},                 0,              kStatementAdded + 34}},  // WHEN, OTHERWISE or THEN where none is expected
+    {40,  {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 101}},  // the UPPER instruction
     {64,  {{2, {NT_CONCAT, TK_ANY}},               {-1, {}},                 0,              kStatementAdded + 7}},   // abuttal of a term and "("
     {110, {{1, {SK_VALUE}},                        {0, {}},                  ACTION_REQUEST, kStatementAdded + 61}},  // ADDRESS VALUE with no expression
     {113, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 43}},  // ADDRESS VALUE(
@@ -360,6 +361,10 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_INTEGER}},                          {0, {}},                        ACTION_REQUEST, 117},  // 610 on at classic row 117
     {{1, {TK_NUMBER}},                           {0, {}},                        ACTION_REQUEST, 117},  // 611 on at classic row 117
     {{1, {TK_ANY}},                              {-1, {}},                       3007,           -1},   // 612 message, as classic row 113
+
+    // UPPER and a list of names, as DROP has them.
+    {{1, {KW_UPPER}},                            {0, {}},                        ACTION_REQUEST, 260},  // 613 on at classic row 260
+    {{1, {TK_ANY}},                              {-1, {}},                       3032,           -1},   // 614 message, as classic row 40
 };
 // clang-format on
 

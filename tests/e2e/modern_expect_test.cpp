@@ -93,6 +93,10 @@ TEST(ModernFile, ClassicStillRejectsTheModernForms) {
       "/* */\nselect;\nwhen 1 then nop\nend\n",                     // SELECT; and a line end
       "/* */\nsay 1 => 2\n",                                        // a comparison spelt "=>"
       "/* */\nsignal 1\n1: nop\n",                                  // a number as a label
+      "/* */\n'lab': nop\n",                                        // a string as a label
+      "/* */\nparse arg(a) b\n",                                    // a source and "("
+      "/* */\naddress 1 'x'\n",                                     // a number as environment
+      "/* */\ntrace 'o' x\n",                                       // TRACE and an expression
   };
   Checker checker;
   for (const char* program : kModernOnly) {
@@ -100,6 +104,23 @@ TEST(ModernFile, ClassicStillRejectsTheModernForms) {
     EXPECT_NE(checker.check_memory("t", program, {.dialect = Dialect::classic}).outcome,
               Outcome::complete);
     EXPECT_EQ(checker.check_memory("t", program, {.dialect = Dialect::modern}).outcome,
+              Outcome::complete);
+  }
+}
+
+// And the errors modern adds are no errors in classic: "x == 1" is a
+// command there, and UPPER a command name.
+TEST(ModernFile, ClassicAcceptsWhatOnlyModernRejects) {
+  constexpr const char* kModernErrors[] = {
+      "/* */\nx = 1\nx == 1\n",  // a name and "==" at a clause start
+      "/* */\nupper\n",          // UPPER without names
+  };
+  Checker checker;
+  for (const char* program : kModernErrors) {
+    SCOPED_TRACE(program);
+    EXPECT_EQ(checker.check_memory("t", program, {.dialect = Dialect::classic}).outcome,
+              Outcome::complete);
+    EXPECT_NE(checker.check_memory("t", program, {.dialect = Dialect::modern}).outcome,
               Outcome::complete);
   }
 }
