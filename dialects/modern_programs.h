@@ -56,6 +56,9 @@ inline constexpr ChangedRow kScanChanges[] = {
     {56, {{3, {TK_SYMBOL, TK_COMMENT, TK_EQUAL}}, {-1, {}},                      0,              kScanAdded + 18}},  // a constant symbol given a value
     {60, {{3, {TK_SYMBOL, TK_COMMENT, TK_ANY}},  {-1, {}},                       0,              kScanAdded + 38}},  // a name, a comment and "==", "=>" or "=<"
     {67, {{2, {TK_STRING, TK_ANY}},              {-1, {}},                       0,              kScanAdded + 45}},  // a string as a label
+    {123, {{2, {TK_SYMBOL, TK_ANY}},             {-1, {}},                       0,              kScanAdded + 54}},  // DO name and "==", "=>" or "=<"
+    {128, {{3, {TK_SYMBOL, TK_BLANK, TK_ANY}},   {-1, {}},                       0,              kScanAdded + 56}},  // DO name and "==", "=>" or "=<"
+    {132, {{3, {TK_SYMBOL, TK_COMMENT, TK_ANY}}, {-1, {}},                       0,              kScanAdded + 58}},  // DO name and "==", "=>" or "=<"
 };
 
 inline constexpr ProductionRow kScanAddedRows[] = {
@@ -140,6 +143,15 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     {{3, {TK_STRING, TK_BLANK, TK_BLANK}},       {2, {TK_STRING, TK_BLANK}},     SA_PULL,        187},  // 188
     {{3, {TK_STRING, TK_BLANK, TK_COMMENT}},     {2, {TK_STRING, TK_BLANK}},     SA_PULL,        187},  // 189
     {{3, {TK_STRING, TK_BLANK, TK_ANY}},         {-1, {}},                       SA_DELIVER,     -1},   // 190 the string; the blank and the lexeme stay
+
+    // The assignment test after DO: a name and "==", "=>" or "=<" is a
+    // control variable given what follows "=", as at a clause start.
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_EQUAL_COMPARISON_ON_TOP, 171},  // 191
+    {{2, {TK_SYMBOL, TK_ANY}},                   {-1, {}},                       SA_NO_DELIVERY, -1},   // 192 as classic row 123
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_EQUAL_COMPARISON_ON_TOP, 171},  // 193
+    {{3, {TK_SYMBOL, TK_BLANK, TK_ANY}},         {-1, {}},                       SA_NO_DELIVERY, -1},   // 194 as classic row 128
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_EQUAL_COMPARISON_ON_TOP, 171},  // 195
+    {{3, {TK_SYMBOL, TK_COMMENT, TK_ANY}},       {2, {TK_SYMBOL, TK_ANY}},       SA_NO_DELIVERY, -1},   // 196 as classic row 132
 };
 // clang-format on
 
