@@ -15,6 +15,7 @@ constinit const DialectTables classic_dialect = {
     .first_line_comment = true,
     .line_comments = false,
     .carriage_return_ends_line = false,
+    .ctrl_z_ends_only_last = false,
     .reversed_comparisons = false,
     .hex_binary_checked = false,
     .constant_symbols = false,

@@ -35,6 +35,9 @@ struct DialectTables {
   bool line_comments;              // "--" comments out the rest of the line
   bool carriage_return_ends_line;  // a carriage return ends a line (CRLF is one line
                                    // end); otherwise every carriage return is dropped
+  bool ctrl_z_ends_only_last;      // a Ctrl-Z ends the program only as the file's last
+                                   // byte; elsewhere it is a character (an invalid one
+                                   // outside strings and comments)
   bool reversed_comparisons;       // "=>" and "=<" compare as ">=" and "<="
   bool hex_binary_checked;         // the digits and blanks of 'hex'x and 'binary'b
                                    // strings are checked (506)

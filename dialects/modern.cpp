@@ -73,6 +73,7 @@ constinit const DialectTables modern_dialect = {
     .first_line_comment = false,        // a program need not begin with a comment
     .line_comments = true,              // "--" to the line end
     .carriage_return_ends_line = true,  // CR, LF and CRLF each end a line
+    .ctrl_z_ends_only_last = true,      // a Ctrl-Z ends the file only as its last byte
     .reversed_comparisons = true,       // "=>" and "=<"
     .hex_binary_checked = true,         // '4g'x and '012'b are errors
     .constant_symbols = true,           // 1.2.3, 0..65, ..
