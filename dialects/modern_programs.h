@@ -56,6 +56,7 @@ inline constexpr ChangedRow kScanChanges[] = {
     {56, {{3, {TK_SYMBOL, TK_COMMENT, TK_EQUAL}}, {-1, {}},                      0,              kScanAdded + 18}},  // a constant symbol given a value
     {60, {{3, {TK_SYMBOL, TK_COMMENT, TK_ANY}},  {-1, {}},                       0,              kScanAdded + 38}},  // a name, a comment and "==", "=>" or "=<"
     {67, {{2, {TK_STRING, TK_ANY}},              {-1, {}},                       0,              kScanAdded + 45}},  // a string as a label
+    {70, {{3, {TK_STRING, TK_COMMENT, TK_ANY}},  {-1, {}},                       0,              kScanAdded + 60}},  // a string and a comment as a label
     {123, {{2, {TK_SYMBOL, TK_ANY}},             {-1, {}},                       0,              kScanAdded + 54}},  // DO name and "==", "=>" or "=<"
     {128, {{3, {TK_SYMBOL, TK_BLANK, TK_ANY}},   {-1, {}},                       0,              kScanAdded + 56}},  // DO name and "==", "=>" or "=<"
     {132, {{3, {TK_SYMBOL, TK_COMMENT, TK_ANY}}, {-1, {}},                       0,              kScanAdded + 58}},  // DO name and "==", "=>" or "=<"
@@ -152,6 +153,13 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     {{3, {TK_SYMBOL, TK_BLANK, TK_ANY}},         {-1, {}},                       SA_NO_DELIVERY, -1},   // 194 as classic row 128
     {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_EQUAL_COMPARISON_ON_TOP, 171},  // 195
     {{3, {TK_SYMBOL, TK_COMMENT, TK_ANY}},       {2, {TK_SYMBOL, TK_ANY}},       SA_NO_DELIVERY, -1},   // 196 as classic row 132
+
+    // A string at a clause start and a comment: ":" makes it a label.
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_CLAUSE_START, 199},  // 197
+    {{3, {TK_STRING, TK_COMMENT, TK_ANY}},       {2, {TK_STRING, TK_ANY}},       SA_DELIVER,     -1},   // 198 as classic row 70
+    {{3, {TK_STRING, TK_COMMENT, TK_COLON}},     {1, {TK_LABEL}},                SA_DELIVER,     -1},   // 199
+    {{3, {TK_STRING, TK_COMMENT, TK_BLANK}},     {2, {TK_STRING, TK_BLANK}},     SA_PULL,        187},  // 200 on at row 187
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              198},  // 201
 };
 // clang-format on
 
