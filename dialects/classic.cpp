@@ -11,6 +11,7 @@ constinit const DialectTables classic_dialect = {
     .name = "classic",
     .valid = classic_valid_characters(),
     .symbol_continues = classic_symbol_characters(),
+    .not_signs = {},
     .blanks = {},
     .first_line_comment = true,
     .line_comments = false,

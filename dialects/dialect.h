@@ -29,6 +29,8 @@ struct DialectTables {
   const char* name;                // as the front-ends spell it
   CharacterSet valid;              // characters allowed outside strings and comments
   CharacterSet symbol_continues;   // characters that continue a symbol
+  CharacterSet not_signs;          // characters that spell the not operator as "\" does,
+                                   // beyond "\" and "^" ("~a", "a ~= b")
   CharacterSet blanks;             // characters that separate as a blank does, beyond
                                    // the blank and the tab
   bool first_line_comment;         // a program must begin with "/*" (3002)

@@ -18,10 +18,12 @@ constexpr CharacterSet with_name_characters(CharacterSet set) {
   return set;
 }
 
-// The tilde sends messages to objects, which this dialect does not have: it
-// is an invalid character here, as it is to the interpreters of this REXX.
-constexpr CharacterSet without_tilde(CharacterSet set) {
-  set.has[static_cast<unsigned char>('~')] = false;
+// The tilde is the not operator, as the backslash is ("~a", "a ~= b"), to
+// the interpreters of this REXX; it sends no messages to objects, which
+// this dialect does not have ("obj~msg" is a term, "not", a term).
+constexpr CharacterSet tilde() {
+  CharacterSet set{};
+  set.has[static_cast<unsigned char>('~')] = true;
   return set;
 }
 
@@ -67,8 +69,9 @@ constexpr const char* kClauseWords[] = {"when", "otherwise"};
 
 constinit const DialectTables modern_dialect = {
     .name = "modern",
-    .valid = with_page_breaks(without_tilde(with_name_characters(classic_valid_characters()))),
+    .valid = with_page_breaks(with_name_characters(classic_valid_characters())),
     .symbol_continues = with_name_characters(classic_symbol_characters()),
+    .not_signs = tilde(),
     .blanks = with_page_breaks({}),
     .first_line_comment = false,        // a program need not begin with a comment
     .line_comments = true,              // "--" to the line end

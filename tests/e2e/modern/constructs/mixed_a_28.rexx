@@ -1,2 +1,2 @@
--- expect: 701 at 2
+-- expect: 4016 at 2
 x = 'a'; say x~
