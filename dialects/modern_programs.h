@@ -181,6 +181,14 @@ inline constexpr ChangedRow kStatementChanges[] = {
     {110, {{1, {SK_VALUE}},                        {0, {}},                  ACTION_REQUEST, kStatementAdded + 61}},  // ADDRESS VALUE with no expression
     {113, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 43}},  // ADDRESS VALUE(
     {148, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 0}},   // CALL name(arguments)
+    {201, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 110}},  // a DO keyword where a DO expression begins
+    {210, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 113}},  // a DO keyword where a DO expression begins
+    {218, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 116}},  // a DO keyword where a DO expression begins
+    {226, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 119}},  // a DO keyword where a DO expression begins
+    {234, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 122}},  // a DO keyword where a DO expression begins
+    {241, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 125}},  // a DO keyword where a DO expression begins
+    {248, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 128}},  // a DO keyword where a DO expression begins
+    {255, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 131}},  // a DO keyword where a DO expression begins
     {268, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 4}},   // DROP and EXPOSE: a (list) among the names
     {271, {{1, {TK_RPAREN}},                       {0, {}},                  ACTION_REQUEST, kStatementAdded + 6}},   // DROP and EXPOSE: names after a (list)
     {281, {{2, {SK_WHEN, NT_DO}},                  {1, {SK_WHEN}},           0,              kStatementAdded + 25}},  // WHEN( at a clause start, after a DO block
@@ -385,6 +393,40 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     // UPPER and a list of names, as DROP has them.
     {{1, {KW_UPPER}},                            {0, {}},                        ACTION_REQUEST, 260},  // 613 on at classic row 260
     {{1, {TK_ANY}},                              {-1, {}},                       3032,           -1},   // 614 message, as classic row 40
+
+    // A DO keyword where an expression of DO must begin ("do i = 1 to by",
+    // "do i = to"): each expression start first calls the check at row 615.
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       AR_LOOP_START_WORDS, -1},  // 615 TO, BY, FOR, WHILE, UNTIL
+    {{1, {SK_TO}},                               {-1, {}},                       3022,           -1},   // 616 message
+    {{1, {SK_BY}},                               {-1, {}},                       3022,           -1},   // 617 message
+    {{1, {SK_FOR}},                              {-1, {}},                       3022,           -1},   // 618 message
+    {{1, {SK_WHILE}},                            {-1, {}},                       3022,           -1},   // 619 message
+    {{1, {SK_UNTIL}},                            {-1, {}},                       3022,           -1},   // 620 message
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -2},   // 621 return
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 622 as classic row 201, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 623
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              202},  // 624 on at classic row 202
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 625 as classic row 210, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 626
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              211},  // 627 on at classic row 211
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 628 as classic row 218, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 629
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              219},  // 630 on at classic row 219
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 631 as classic row 226, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 632
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              227},  // 633 on at classic row 227
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 634 as classic row 234, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 635
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              235},  // 636 on at classic row 235
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 637 as classic row 241, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 638
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              242},  // 639 on at classic row 242
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 640 as classic row 248, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 641
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              249},  // 642 on at classic row 249
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 643 as classic row 255, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 644
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              256},  // 645 on at classic row 256
 };
 // clang-format on
 
