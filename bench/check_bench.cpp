@@ -64,7 +64,7 @@ void BM_CheckGeneratedProgram(benchmark::State& state) {
     auto run = std::make_unique<talpo::Run>(console, speaker);
     run->source_name = source.path.c_str();
     run->audible_alarm = 0;
-    all_completed &= talpo::run_check(*run) == 0 && console.completed();
+    all_completed &= talpo::check_source(*run) == 0 && console.completed();
   }
   close(progress_fd);
   if (!all_completed) state.SkipWithError("a check of the generated program did not complete");

@@ -1,8 +1,10 @@
-// talpo_engine ENGINE DIALECT FILE: the classic check of FILE with the alarm
-// off, run by the named engine ("reference" or "compiled") in the named dialect
-// ("classic" or "modern"), its output on standard output.  For counting the
-// instructions of each engine (bench/instructions.sh); the talpo program
-// always runs the compiled engine.
+// talpo_engine ENGINE DIALECT FILE [every]: the classic check of FILE with
+// the alarm off, run by the named engine ("reference" or "compiled") in the
+// named dialect ("classic" or "modern"), its output on standard output;
+// with "every", going on after each error, as a check that wants every
+// finding does.  For counting the instructions of each engine
+// (bench/instructions.sh); the talpo program always runs the compiled
+// engine and stops at the first error.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,8 +16,8 @@
 
 int main(int argc, char** argv) {
   using namespace talpo;
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: talpo_engine reference|compiled classic|modern FILE\n");
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: talpo_engine reference|compiled classic|modern FILE [every]\n");
     return 2;
   }
   StdoutConsole console;
@@ -25,5 +27,7 @@ int main(int argc, char** argv) {
   run->engine = std::strcmp(argv[1], "reference") == 0 ? Engine::reference : Engine::compiled;
   run->dialect = std::strcmp(argv[2], "modern") == 0 ? &modern_dialect : &classic_dialect;
   run->source_name = argv[3];
+  run->recovery.enabled = argc == 5 && std::strcmp(argv[4], "every") == 0;
+  run->recovery.max_findings = 0;
   return check_source(*run);
 }

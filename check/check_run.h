@@ -13,6 +13,13 @@ struct DialectTables;
 // Checker::check_file does.
 CheckResult check_file_on(Run& run, const char* path);
 
+// Checks the file at `path`, or `bytes` when `path` is null, with every
+// finding into `findings` (first first), as Checker does with
+// CheckOptions::all_findings, and returns the first finding (or the
+// complete result).  Room is made in `findings` before the check.
+CheckResult check_all_on(Run& run, std::string_view bytes, const char* path,
+                         const CheckOptions& options, std::vector<CheckResult>& findings);
+
 // The tables of a dialect; classic for a value out of range.
 const DialectTables* tables_of(Dialect dialect);
 

@@ -143,19 +143,46 @@ CheckResult result_of(const Run& run, int status) {
   return result;
 }
 
-// The byte offsets of the result's places in `source`, the bytes checked
-// in the run's dialect.
-void locate_bytes(const Run& run, std::string_view source, CheckResult& result) {
-  for (SourcePosition* where : {&result.position, &result.opening}) {
-    if (where->line <= 0) continue;
-    SourceCursor cursor;
-    cursor.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
-    advance_to(cursor, source, where->line, where->column);
-    skip_carriage_returns(cursor, source);
-    where->offset = static_cast<int64_t>(cursor.offset);
-    advance_to(cursor, source, where->line, where->end_column);
-    where->end_offset = static_cast<int64_t>(cursor.offset);
+// The byte offsets of a place in `source`, the bytes checked in the run's
+// dialect.  The cursor only moves forward: it starts again from the top
+// for a place behind it.
+void locate_place(SourceCursor& cursor, std::string_view source, SourcePosition& where) {
+  if (where.line <= 0) return;
+  if (where.line < cursor.line || (where.line == cursor.line && where.column < cursor.column)) {
+    const bool carriage_return_ends_line = cursor.carriage_return_ends_line;
+    cursor = SourceCursor{};
+    cursor.carriage_return_ends_line = carriage_return_ends_line;
   }
+  advance_to(cursor, source, where.line, where.column);
+  skip_carriage_returns(cursor, source);
+  where.offset = static_cast<int64_t>(cursor.offset);
+  advance_to(cursor, source, where.line, where.end_column);
+  where.end_offset = static_cast<int64_t>(cursor.offset);
+}
+
+// The byte offsets of the results' places, in one pass over the source for
+// results in file order.
+void locate_bytes(const Run& run, std::string_view source, std::span<CheckResult> results) {
+  SourceCursor cursor;
+  cursor.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
+  for (CheckResult& result : results) locate_place(cursor, source, result.position);
+  for (CheckResult& result : results) {
+    if (result.opening.line <= 0) continue;
+    SourceCursor from_top;
+    from_top.carriage_return_ends_line = cursor.carriage_return_ends_line;
+    locate_place(from_top, source, result.opening);
+  }
+}
+
+void locate_bytes(const Run& run, std::string_view source, CheckResult& result) {
+  locate_bytes(run, source, std::span<CheckResult>(&result, 1));
+}
+
+bool any_placed(std::span<const CheckResult> results) {
+  for (const CheckResult& result : results) {
+    if (result.position.line > 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -173,10 +200,16 @@ CheckResult check_file_on(Run& run, const char* path) {
   return result;
 }
 
-Checker::Checker() : run_(std::make_unique<Run>()) {}
+// Room for the default number of findings, made once.
+constexpr std::size_t kFindingRoom = 100;
+
+Checker::Checker() : run_(std::make_unique<Run>()) {
+  findings_.reserve(kFindingRoom);
+}
 
 Checker::Checker(Console& console, Speaker& speaker, Display display)
     : run_(std::make_unique<Run>(console, speaker)) {
+  findings_.reserve(kFindingRoom);
   set_display(display);
 }
 
@@ -201,13 +234,101 @@ const DialectTables* tables_of(Dialect dialect) {
   return index < std::size(kTables) ? kTables[index] : &classic_dialect;
 }
 
+namespace {
+
+// Where a check with recovery keeps its findings: the list's room is made
+// before the check; a finding past it is counted as cut.
+struct FindingList {
+  std::vector<CheckResult>& results;
+  bool cut = false;
+};
+
+void take_into_list(void* context, const Run& run, int status) {
+  FindingList& list = *static_cast<FindingList*>(context);
+  if (list.results.size() == list.results.capacity()) {
+    list.cut = true;
+    return;
+  }
+  list.results.push_back(result_of(run, status));
+}
+
+// One check with recovery of the file at `path`, or of `bytes` when `path`
+// is null; the status of its last stop.
+int check_once_with_recovery(Run& run, std::string_view bytes, const char* path,
+                             const CheckOptions& options, FindingList& list) {
+  reset_run(run);
+  run.dialect = tables_of(options.dialect);
+  run.source_name = path;
+  if (path == nullptr) {
+    SourceReader& reader = run.reader;
+    reader.from_memory = true;
+    reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
+    reader.memory_size = bytes.size();
+  }
+  Recovery& recovery = run.recovery;
+  recovery.enabled = true;
+  recovery.max_findings = options.max_findings > 0 ? options.max_findings : 0;
+  recovery.sink = {&list, take_into_list};
+  const int status = check_source(run);
+  recovery.enabled = false;
+  close_source(run);
+  if (path == nullptr) reset_source(run.reader);  // the bytes are the caller's
+  return status;
+}
+
+}  // namespace
+
+CheckResult check_all_on(Run& run, std::string_view bytes, const char* path,
+                         const CheckOptions& options, std::vector<CheckResult>& findings) {
+  const auto limit = static_cast<std::size_t>(options.max_findings > 0 ? options.max_findings : 0);
+  if (limit > findings.capacity()) findings.reserve(limit);
+  if (findings.capacity() == 0) findings.reserve(1);
+  int status = 0;
+  // A check that found more than there was room for, with more allowed, is
+  // made again with twice the room, so that no check allocates while it runs.
+  for (;;) {
+    findings.clear();
+    FindingList list{findings};
+    status = check_once_with_recovery(run, bytes, path, options, list);
+    const bool more_allowed = limit == 0 || limit > findings.capacity();
+    if (!list.cut || !more_allowed) break;
+    findings.reserve(findings.capacity() * 2);
+  }
+  if (findings.empty()) {
+    const CheckResult result = result_of(run, status);
+    if (result.outcome == Outcome::complete) return result;
+    findings.push_back(result);  // a stop with no report: a malformed program row
+  }
+  if (path == nullptr) {
+    locate_bytes(run, bytes, std::span<CheckResult>(findings));
+  } else if (any_placed(findings)) {
+    const MappedFile file(path);
+    if (file.mapped()) locate_bytes(run, file.bytes(), std::span<CheckResult>(findings));
+  }
+  return findings.front();
+}
+
+namespace {
+
+// A check without recovery keeps its one finding in the list too.
+void keep_only(std::vector<CheckResult>& findings, const CheckResult& result) {
+  findings.clear();
+  if (result.outcome != Outcome::complete) findings.push_back(result);
+}
+
+}  // namespace
+
 CheckResult Checker::check_file(const char* path, const CheckOptions& options) {
+  if (options.all_findings) return check_all_on(*run_, {}, path, options, findings_);
   run_->dialect = tables_of(options.dialect);
-  return check_file_on(*run_, path);
+  const CheckResult result = check_file_on(*run_, path);
+  keep_only(findings_, result);
+  return result;
 }
 
 CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
                                   const CheckOptions& options) {
+  if (options.all_findings) return check_all_on(*run_, bytes, nullptr, options, findings_);
   Run& run = *run_;
   reset_run(run);
   run.dialect = tables_of(options.dialect);
@@ -220,6 +341,7 @@ CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
   CheckResult result = result_of(run, status);
   locate_bytes(run, bytes, result);
   reset_source(reader);  // the bytes are the caller's; hold no pointer to them
+  keep_only(findings_, result);
   return result;
 }
 

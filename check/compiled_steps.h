@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "actions/action_routines.h"
+#include "check/recovery_hook.h"
 #include "check/run.h"
 #include "core/production.h"
 #include "core/row_failures.h"
@@ -44,13 +45,15 @@ inline void stop_statements_with_message(Run& run, int16_t message) {
 // dialect's compiled scan program (what scan_token does in the compiled
 // engine); false when the run must stop.
 template <int16_t (*ScanRequest)(ScanRun&, int16_t)>
-inline bool token_requested(Run& run, int16_t mode) {
+inline bool token_requested(Run& run, int16_t mode, int16_t row) {
   if (run.statement.syntax_stack.top >= syntax_stack_limit) {
     report_message(run, 4);
     return false;
   }
   begin_scan_request(run);
-  return ScanRequest(run, request_start_row(mode, run.scan.Gsynk())) == 0;
+  if (ScanRequest(run, request_start_row(mode, run.scan.Gsynk())) != 0) return false;
+  if (mode == 1) note_token_request(run, row);
+  return true;
 }
 
 // The replacement's entries, written into their slots.

@@ -2,6 +2,7 @@
 #include "check/run.h"
 
 #include "check/compiled_statement_machine.h"
+#include "check/recovery.h"
 #include "check/statement_machine.h"
 #include "scanner/scan_machine.h"
 
@@ -24,13 +25,15 @@ void reset_run(Run& run) {
   restart_statement_machine(run.statement);
   run.actions = ActionState{};
   run.finding = Finding{};
+  reset_recovery(run.recovery);
 }
 
 int check_source(Run& run) {
-  if (scan_token(run, 0) != 0) return 1;
+  if (scan_token(run, 0) != 0) return run.recovery.enabled ? recover_to_end(run, 1) : 1;
   prepare_statement_machine(run);
-  return run.engine == Engine::compiled ? run_compiled_statement_machine(run)
-                                        : run_statement_machine(run);
+  const int status = run.engine == Engine::compiled ? run_compiled_statement_machine(run)
+                                                    : run_statement_machine(run);
+  return run.recovery.enabled ? recover_to_end(run, status) : status;
 }
 
 }  // namespace talpo

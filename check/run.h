@@ -5,6 +5,7 @@
 #pragma once
 
 #include "actions/action_routines.h"
+#include "check/recovery.h"
 #include "check/statement_machine.h"
 #include "core/run_base.h"
 #include "scanner/scan_machine.h"
@@ -25,6 +26,8 @@ struct Run final : ScanRun {
   // 200 Hz for 300 ms when the audible alarm is on; the console is flushed
   // first, so the message is on screen while the tone sounds.
   void sound_error() override;
+
+  Recovery recovery;  // going on after an error, when every finding is wanted
 };
 
 // Makes a used run ready for the next check: every machine back to its
@@ -33,7 +36,9 @@ void reset_run(Run& run);
 
 // The check of the run's source (file name or bytes set): open, then the
 // statement machine.  0 when it ran to its end (with or without a syntax
-// error), 1 when a lexical error or a limit stopped it.
+// error), 1 when a lexical error or a limit stopped it.  A run with
+// recovery enabled hands every finding to its sink and goes on after each
+// one it can go past; the result is then that of the last stop.
 [[nodiscard]] int check_source(Run& run);
 
 }  // namespace talpo

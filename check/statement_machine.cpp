@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "actions/action_routines.h"
+#include "check/recovery_hook.h"
 #include "check/run.h"
 #include "core/action_codes.h"
 #include "core/row_failures.h"
@@ -32,7 +33,7 @@ bool syntax_stack_full(Run& run) {
 
 // The step after a replacement: a token request or the DO assignment test.
 // Returns false when the run must stop with result 1.
-bool request_token(Run& run, int16_t action, const MachineHooks& hooks) {
+bool request_token(Run& run, int16_t row, int16_t action, const MachineHooks& hooks) {
   StatementMachine& machine = run.statement;
   int16_t mode = 2;
   if (action == ACTION_REQUEST || action == ACTION_REQUEST_CLAUSE_START) {
@@ -42,7 +43,9 @@ bool request_token(Run& run, int16_t action, const MachineHooks& hooks) {
     return true;
   }
   if (syntax_stack_full(run)) return false;
-  return hooks.scan_token(hooks.context, run, mode) == 0;
+  if (hooks.scan_token(hooks.context, run, mode) != 0) return false;
+  if (mode == 1) note_token_request(run, row);
+  return true;
 }
 
 }  // namespace
@@ -118,7 +121,7 @@ int run_statement_machine(Run& run, const ProductionRow* program, int row_count,
       if (!replacement_done(run, replaced, r)) return 1;
     }
 
-    if (!request_token(run, row.action, hooks)) return 1;
+    if (!request_token(run, r, row.action, hooks)) return 1;
 
     if (!next_row_chosen(run, choose_next_row(row.next, machine.current_row,
                                               machine.subroutine_stack, subroutine_stack_limit))) {

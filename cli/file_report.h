@@ -4,15 +4,17 @@
 #include <talpo/explanations.h>
 
 #include <string>
+#include <vector>
 
 #include "talpo/check.h"
 
 namespace talpo::cli {
 
 struct FileReport {
-  std::string path;        // as shown
-  CheckResult result;      // meaningful when `unreadable` is empty
-  std::string unreadable;  // why the program could not be read; empty when it was
+  std::string path;                   // as shown
+  CheckResult result;                 // meaningful when `unreadable` is empty; the first finding
+  std::vector<CheckResult> findings;  // every finding, in file order; empty when complete
+  std::string unreadable;             // why the program could not be read; empty when it was
 };
 
 inline bool has_finding(const FileReport& report) {

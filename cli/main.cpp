@@ -85,10 +85,12 @@ std::string input_at_output(const Options& options, const WalkResult& walked,
   return "";
 }
 
-void print_summary(std::size_t checked, std::size_t with_findings, std::size_t unreadable,
-                   double seconds) {
+void print_summary(std::size_t checked, std::size_t with_findings, std::size_t findings,
+                   std::size_t unreadable, double seconds) {
   std::fprintf(stderr, "talpo-check: %zu file%s checked, %zu with errors", checked,
                checked == 1 ? "" : "s", with_findings);
+  // One finding a file is the common case; more are counted apart.
+  if (findings > with_findings) std::fprintf(stderr, " (%zu findings)", findings);
   if (unreadable > 0) std::fprintf(stderr, ", %zu not readable", unreadable);
   std::fprintf(stderr, ", %.2f s\n", seconds);
 }
@@ -146,6 +148,7 @@ int run(int argc, char** argv) {
   std::vector<ReadError> unread = walked.errors;
   std::size_t checked = 0;
   std::size_t with_findings = 0;
+  std::size_t findings = 0;
   const RunnerSettings settings{options.jobs, options.stdin_name, stdin_closed, options.check};
   check_all(
       walked.targets, settings,
@@ -158,6 +161,7 @@ int run(int argc, char** argv) {
         } else {
           ++checked;
           if (has_finding(report)) ++with_findings;
+          if (has_finding(report)) findings += report.findings.size();
         }
         writer->file(report);
       },
@@ -171,7 +175,8 @@ int run(int argc, char** argv) {
     std::fprintf(stderr, "talpo-check: the report could not be written\n");
     return kUsageOrUnreadable;
   }
-  if (!options.quiet) print_summary(checked, with_findings, unread.size(), progress.seconds());
+  if (!options.quiet)
+    print_summary(checked, with_findings, findings, unread.size(), progress.seconds());
   if (!unread.empty()) return kUsageOrUnreadable;
   return with_findings > 0 ? kFindings : kAllComplete;
 }

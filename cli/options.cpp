@@ -143,6 +143,10 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
   add_choice(app, "--dialect", options.check.dialect, dialects,
              "The REXX accepted: modern (default), the REXX current interpreters accept, or classic; ASCII case ignored")
       ->option_text("NAME");
+  app.add_option("--max-findings", options.check.max_findings,
+                 "Report at most N findings a file (default: 100); 0 for no limit")
+      ->check(CLI::NonNegativeNumber)
+      ->option_text("N");
 
   CLI::Option* explain_code =
       app.add_option("--explain", options.explain,

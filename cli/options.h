@@ -21,7 +21,7 @@ struct Options {
   std::string output;   // write the report here; empty: standard output
   bool quiet = false;   // no summary, no progress line
   std::string explain;  // --explain CODE: print the explanation and check nothing
-  CheckOptions check;
+  CheckOptions check{.all_findings = true};  // every finding of a file
 };
 
 // Reads the command line into `options`.  Returns the exit status when the

@@ -56,6 +56,8 @@ FileReport check_one(Checker& checker, const Target& target, const RunnerSetting
     report.result = checker.check_file(target.path.c_str(), settings.check);
   }
   if (report.result.outcome == Outcome::unreadable) report.unreadable = read_failure(report.path);
+  const std::span<const CheckResult> findings = checker.findings();
+  report.findings.assign(findings.begin(), findings.end());
   return report;
 }
 

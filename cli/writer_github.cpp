@@ -41,7 +41,13 @@ class GithubWriter final : public Writer {
 
   void file(const FileReport& report) override {
     if (!has_finding(report)) return;
-    const CheckResult& result = report.result;
+    for (const CheckResult& result : report.findings) finding(report, result);
+  }
+
+  void finish(const std::vector<ReadError>&) override { out_.flush(); }
+
+ private:
+  void finding(const FileReport& report, const CheckResult& result) {
     out_ << "::error file=" << escaped(report.path, true);
     if (result.position.line > 0) {
       out_ << ",line=" << result.position.line << ",col=" << result.position.column;
@@ -57,9 +63,6 @@ class GithubWriter final : public Writer {
     }
   }
 
-  void finish(const std::vector<ReadError>&) override { out_.flush(); }
-
- private:
   std::ostream& out_;
 };
 

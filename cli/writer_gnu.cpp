@@ -13,7 +13,13 @@ class GnuWriter final : public Writer {
 
   void file(const FileReport& report) override {
     if (!has_finding(report)) return;
-    const CheckResult& result = report.result;
+    for (const CheckResult& result : report.findings) finding(report, result);
+  }
+
+  void finish(const std::vector<ReadError>&) override { out_.flush(); }
+
+ private:
+  void finding(const FileReport& report, const CheckResult& result) {
     out_ << report.path << ':';
     if (result.position.line > 0)
       out_ << result.position.line << ':' << result.position.column << ':';
@@ -25,9 +31,6 @@ class GnuWriter final : public Writer {
     }
   }
 
-  void finish(const std::vector<ReadError>&) override { out_.flush(); }
-
- private:
   std::ostream& out_;
 };
 

@@ -36,8 +36,9 @@ class JsonWriter final : public Writer {
     if (!report.unreadable.empty()) return;
     ordered_json findings = ordered_json::array();
     if (has_finding(report)) {
-      findings.push_back(finding(report.result));
+      for (const CheckResult& result : report.findings) findings.push_back(finding(result));
       ++with_findings_;
+      findings_ += report.findings.size();
     }
     files_.push_back({{"path", report.path}, {"findings", std::move(findings)}});
   }
@@ -51,8 +52,10 @@ class JsonWriter final : public Writer {
     const std::size_t checked = files_.size();
     document["files"] = std::move(files_);
     document["errors"] = std::move(unread);
-    document["summary"] = {
-        {"files", checked}, {"files_with_findings", with_findings_}, {"unreadable", errors.size()}};
+    document["summary"] = {{"files", checked},
+                           {"files_with_findings", with_findings_},
+                           {"findings", findings_},
+                           {"unreadable", errors.size()}};
     out_ << document.dump(2, ' ', false, ordered_json::error_handler_t::replace) << '\n';
     out_.flush();
   }
@@ -61,6 +64,7 @@ class JsonWriter final : public Writer {
   std::ostream& out_;
   ordered_json files_ = ordered_json::array();
   std::size_t with_findings_ = 0;
+  std::size_t findings_ = 0;
 };
 
 }  // namespace

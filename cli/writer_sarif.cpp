@@ -30,7 +30,10 @@ class SarifWriter final : public Writer {
 
   void file(const FileReport& report) override {
     if (!has_finding(report)) return;
-    const CheckResult& result = report.result;
+    for (const CheckResult& result : report.findings) finding(report, result);
+  }
+
+  void finding(const FileReport& report, const CheckResult& result) {
     const std::string code = rule_code_text(result.rule);
     auto [rule, added] = rule_index_.try_emplace(result.message_number, rules_.size());
     if (added) {

@@ -1,7 +1,8 @@
 // Fuzz target: the compiled engine against the reference on the same bytes, in
 // process and in every dialect; any difference in output, tones or exit
-// status, or in any field of the library's result, aborts.  Built
-// twice, like check_fuzzer: as is, and behind a valid first line.
+// status, or in any field of the library's result, or in any of the
+// findings of a check that goes on after each error, aborts.  Built twice,
+// like check_fuzzer: as is, and behind a valid first line.
 #include <talpo/check.h>
 
 #include <cstddef>
@@ -68,8 +69,27 @@ bool engines_agree(const talpo::DialectTables& dialect, const std::string& name)
     return false;
   }
   const char* path = name.c_str();
-  return same_result(talpo::check_file_on(quiet_run(talpo::Engine::compiled, dialect), path),
-                     talpo::check_file_on(quiet_run(talpo::Engine::reference, dialect), path));
+  if (!same_result(talpo::check_file_on(quiet_run(talpo::Engine::compiled, dialect), path),
+                   talpo::check_file_on(quiet_run(talpo::Engine::reference, dialect), path))) {
+    return false;
+  }
+  // Every finding, in both engines.
+  static std::vector<talpo::CheckResult> by_compiled;
+  static std::vector<talpo::CheckResult> by_reference;
+  const talpo::CheckOptions every{.dialect = &dialect == &talpo::modern_dialect
+                                                 ? talpo::Dialect::modern
+                                                 : talpo::Dialect::classic,
+                                  .all_findings = true,
+                                  .max_findings = 0};
+  (void)talpo::check_all_on(quiet_run(talpo::Engine::compiled, dialect), {}, path, every,
+                            by_compiled);
+  (void)talpo::check_all_on(quiet_run(talpo::Engine::reference, dialect), {}, path, every,
+                            by_reference);
+  if (by_compiled.size() != by_reference.size()) return false;
+  for (std::size_t i = 0; i < by_compiled.size(); ++i) {
+    if (!same_result(by_compiled[i], by_reference[i])) return false;
+  }
+  return true;
 }
 
 }  // namespace

@@ -49,6 +49,19 @@ std::optional<Diagnostic> diagnose(Checker& checker, const CheckOptions& options
   return to_diagnostic(checker.check_memory(name, document.text(), options), document, docs);
 }
 
+std::vector<Diagnostic> diagnose_all(Checker& checker, const CheckOptions& options,
+                                     std::string_view name, const Document& document,
+                                     std::string_view docs) {
+  (void)checker.check_memory(name, document.text(), options);
+  std::vector<Diagnostic> all;
+  for (const CheckResult& result : checker.findings()) {
+    if (std::optional<Diagnostic> diagnostic = to_diagnostic(result, document, docs)) {
+      all.push_back(std::move(*diagnostic));
+    }
+  }
+  return all;
+}
+
 bool covers(const Diagnostic& diagnostic, Position position) {
   auto before = [](Position a, Position b) {
     return a.line < b.line || (a.line == b.line && a.character <= b.character);

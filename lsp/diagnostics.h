@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lsp/documents.h"
 #include "talpo/check.h"
@@ -30,6 +31,12 @@ std::optional<Diagnostic> to_diagnostic(const CheckResult& result, const Documen
 std::optional<Diagnostic> diagnose(Checker& checker, const CheckOptions& options,
                                    std::string_view name, const Document& document,
                                    std::string_view docs);
+
+// Checks the document and converts every finding the check gives (with
+// options.all_findings, each error of the document), in document order.
+std::vector<Diagnostic> diagnose_all(Checker& checker, const CheckOptions& options,
+                                     std::string_view name, const Document& document,
+                                     std::string_view docs);
 
 // Whether `position` lies within the diagnostic's range (its ends included,
 // so that a cursor right after the offending token still counts).

@@ -168,8 +168,11 @@ void Server::register_methods() {
     const std::string& uri = uri_of(params);
     const Position at = position_from(params.at("position"));
     const auto found = findings_.find(uri);
-    if (found == findings_.end() || !found->second || !covers(*found->second, at)) return Json();
-    const Diagnostic& finding = *found->second;
+    if (found == findings_.end()) return Json();
+    const auto covering = std::find_if(found->second.begin(), found->second.end(),
+                                       [at](const Diagnostic& d) { return covers(d, at); });
+    if (covering == found->second.end()) return Json();
+    const Diagnostic& finding = *covering;
     std::string text = explanation_markdown(finding.rule);
     if (text.empty()) text = finding.message;
     return Json{{"contents", {{"kind", "markdown"}, {"value", text}}},
@@ -180,23 +183,24 @@ void Server::register_methods() {
 void Server::publish(const std::string& uri) {
   const Document* document = documents_.find(uri);
   if (document == nullptr) return;
-  std::optional<Diagnostic> finding = diagnose(checker_, options_, uri, *document, info_.docs_uri);
+  std::vector<Diagnostic> findings =
+      diagnose_all(checker_, options_, uri, *document, info_.docs_uri);
   Json diagnostics = Json::array();
-  if (finding) {
-    Json diagnostic = {{"range", to_json(finding->range)},
+  for (const Diagnostic& finding : findings) {
+    Json diagnostic = {{"range", to_json(finding.range)},
                        {"severity", kSeverityError},
                        {"source", "talpo"},
-                       {"code", finding->code},
-                       {"message", finding->message}};
-    if (!finding->href.empty()) diagnostic["codeDescription"] = {{"href", finding->href}};
-    if (finding->opening) {
+                       {"code", finding.code},
+                       {"message", finding.message}};
+    if (!finding.href.empty()) diagnostic["codeDescription"] = {{"href", finding.href}};
+    if (finding.opening) {
       diagnostic["relatedInformation"] =
-          Json::array({{{"location", {{"uri", uri}, {"range", to_json(*finding->opening)}}},
+          Json::array({{{"location", {{"uri", uri}, {"range", to_json(*finding.opening)}}},
                         {"message", "the block left open begins here"}}});
     }
     diagnostics.push_back(std::move(diagnostic));
   }
-  findings_.insert_or_assign(uri, std::move(finding));
+  findings_.insert_or_assign(uri, std::move(findings));
   dispatcher_.notify("textDocument/publishDiagnostics",
                      {{"uri", uri}, {"diagnostics", std::move(diagnostics)}});
 }

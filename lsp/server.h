@@ -44,9 +44,9 @@ class Server {
   State state_ = State::starting;
   bool shutdown_requested_ = false;
   Checker checker_;
-  CheckOptions options_;
+  CheckOptions options_{.all_findings = true};  // every finding is published
   DocumentStore documents_;
-  std::map<std::string, std::optional<Diagnostic>, std::less<>> findings_;  // by URI
+  std::map<std::string, std::vector<Diagnostic>, std::less<>> findings_;  // by URI
 };
 
 }  // namespace talpo::lsp

@@ -21,7 +21,7 @@ _talpo_check() {
       mapfile -t COMPREPLY < <(compgen -W 'classic modern' -- "$cur")
       return
       ;;
-    --ext | --stdin-name | --jobs | --explain)
+    --ext | --stdin-name | --jobs | --explain | --max-findings)
       COMPREPLY=()
       return
       ;;
@@ -34,7 +34,8 @@ _talpo_check() {
 
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W '--format --ext --stdin-name
-      --files-from --jobs --output --quiet --dialect --explain --help --version' -- "$cur")
+      --files-from --jobs --output --quiet --dialect --max-findings --explain --help
+      --version' -- "$cur")
     return
   fi
   compopt -o filenames 2>/dev/null

@@ -417,7 +417,7 @@ class Compiler {
              << ";\n";
       }
       out_ << "    if (!token_requested<" << source_.scan << ">(run, "
-           << (action == ACTION_ASSIGNMENT_TEST ? 2 : 1) << ")) return 1;\n";
+           << (action == ACTION_ASSIGNMENT_TEST ? 2 : 1) << ", " << r << ")) return 1;\n";
     }
     emit_next(r, current.next, "subroutine_stack_limit");
   }

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talpo {
 
@@ -67,6 +69,13 @@ enum class Dialect : uint8_t { classic, modern };
 
 struct CheckOptions {
   Dialect dialect = Dialect::modern;
+  // Go on after an error to the end of the program: the check skips the
+  // failed clause, puts the open DO, SELECT and IF constructs back as the
+  // clause found them and reads on, so that Checker::findings lists every
+  // error.  The first finding is the one a check without it gives.
+  bool all_findings = false;
+  // With all_findings: the most findings a check gives; 0 for no limit.
+  int max_findings = 100;
 };
 
 // A place in the program: 1-based line and byte columns (a tab is one
@@ -134,6 +143,12 @@ class Checker {
   CheckResult check_memory(std::string_view name, std::string_view bytes,
                            const CheckOptions& options = {});
 
+  // The findings of the latest check, first first and in file order: every
+  // one the check found with CheckOptions::all_findings, else the one it
+  // returned; empty when the program checked complete.  Valid until the
+  // next check; the buffer is the Checker's and is reused.
+  std::span<const CheckResult> findings() const { return findings_; }
+
   // For a Checker with a console and a speaker: what the checks after this
   // show.
   void set_display(Display display);
@@ -146,6 +161,7 @@ class Checker {
 
  private:
   std::unique_ptr<Run> run_;
+  std::vector<CheckResult> findings_;  // room made before a check, never during one
 };
 
 // The lexemes of a program as a check reads them, for front-ends that find

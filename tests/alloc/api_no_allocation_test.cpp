@@ -100,6 +100,33 @@ TEST(ApiNoAllocation, ModernChecksAllocateNothing) {
   }
 }
 
+// A check that goes on after each error keeps its findings in the room the
+// Checker made when it was built: none of these programs has more findings
+// than the default limit.
+TEST(ApiNoAllocation, ChecksWithEveryFindingAllocateNothing) {
+  Checker checker;
+  std::vector<std::string> paths = rexx_files(TALPO_SOURCE_DIR "/tests/e2e/recovery");
+  const std::vector<std::string> cases = rexx_files(TALPO_SOURCE_DIR "/tests/e2e/cases");
+  paths.insert(paths.end(), cases.begin(), cases.end());
+  std::string many_errors = "/* */\n";
+  for (int line = 0; line < 150; ++line) many_errors += "say 'x' +\nsay 'y'\n";
+  for (const Dialect dialect : {Dialect::classic, Dialect::modern}) {
+    const CheckOptions options{.dialect = dialect, .all_findings = true};
+    for (const std::string& path : paths) {
+      SCOPED_TRACE(path);
+      const std::string bytes = read_file(path);
+      const long before = allocations_so_far();
+      (void)checker.check_file(path.c_str(), options);
+      (void)checker.check_memory(path, bytes, options);
+      EXPECT_EQ(allocations_so_far() - before, 0);
+    }
+    const long before = allocations_so_far();
+    (void)checker.check_memory("many", many_errors, options);
+    EXPECT_EQ(allocations_so_far() - before, 0);
+    EXPECT_EQ(checker.findings().size(), 100u);
+  }
+}
+
 TEST(ApiNoAllocation, TheCounterSeesEveryAllocator) {
   // Called through volatile pointers so that the compiler cannot drop the
   // allocations as unused.

@@ -1,7 +1,8 @@
 // The compiled engine against the reference: both check the same sources (the
 // end-to-end cases, the examples, the shared corpus when present, and
 // mutations of all of them) in every dialect, and must give the same output,
-// tones and exit status, and the same finding from the library.
+// tones and exit status, the same finding from the library, and the same
+// findings, every one, from a check that goes on after each error.
 #include <gtest/gtest.h>
 #include <talpo/check.h>
 
@@ -123,6 +124,17 @@ class EngineComparison {
       reference_run_->dialect = dialect;
       expect_same_result(check_file_on(*compiled_run_, path_.c_str()),
                          check_file_on(*reference_run_, path_.c_str()));
+      const CheckOptions every{
+          .dialect = dialect == &modern_dialect ? Dialect::modern : Dialect::classic,
+          .all_findings = true,
+          .max_findings = 0};
+      (void)check_all_on(*compiled_run_, source, nullptr, every, compiled_findings_);
+      (void)check_all_on(*reference_run_, source, nullptr, every, reference_findings_);
+      ASSERT_EQ(compiled_findings_.size(), reference_findings_.size());
+      for (std::size_t i = 0; i < compiled_findings_.size(); ++i) {
+        SCOPED_TRACE("finding " + std::to_string(i));
+        expect_same_result(compiled_findings_[i], reference_findings_[i]);
+      }
     }
   }
 
@@ -142,6 +154,8 @@ class EngineComparison {
   std::string path_;
   std::unique_ptr<Run> reference_run_ = std::make_unique<Run>();
   std::unique_ptr<Run> compiled_run_ = std::make_unique<Run>();
+  std::vector<talpo::CheckResult> reference_findings_;
+  std::vector<talpo::CheckResult> compiled_findings_;
 };
 
 TEST(CompiledEngine, SameResultsOnEndToEndCasesAndMutations) {

@@ -2,8 +2,8 @@
 # End-to-end tests of talpo-check through the real binary, one group of
 # cases a CTest test:
 #   cli_test.sh CASE BINARY VERSION [SARIF_VALIDATOR]
-# CASE: formats, exit_status, explain, found, jobs, bad_inputs, stdin,
-# output, files_from, sarif_valid, progress; or
+# CASE: formats, exit_status, explain, found, every_finding, jobs,
+# bad_inputs, stdin, output, files_from, sarif_valid, progress; or
 # "update", which rewrites the expected outputs (see update_expected.sh).
 # Exit status 77 means skipped.
 set -uo pipefail
@@ -204,6 +204,41 @@ EOF
   [[ $out == *"\"text\": \"THEN expected (found 'say')\""* ]] || fail "sarif found: $out"
   [[ $out == *'"helpUri": "file://'*'/messages.md#talpo3024'* ]] || fail "sarif helpUri: $out"
   [[ $out == *'"markdown": "### TALPO3024'* ]] || fail "sarif help markdown: $out"
+}
+
+case_every_finding() {
+  # Every error of a file, in file order, in each format; --max-findings
+  # bounds them; the summary counts them.
+  cd "$work" || return
+  printf '/* x */\nsay 1 +\nsay 2\nx = (3\nsay 4\nsay 5 *\n' >three.rexx
+  run three.rexx
+  expect_rc 1 "three errors"
+  local want
+  want=$(printf '%s\n' \
+    "three.rexx:2:8: error: Invalid expression 10 [TALPO3110]" \
+    "three.rexx:4:7: error: Unmatched \"(\" in expression [TALPO3010]" \
+    "three.rexx:6:8: error: Invalid expression 10 [TALPO3110]")
+  [ "$out" = "$want" ] || fail "gnu, every finding: $out"
+  [[ $err == *"1 file checked, 1 with errors (3 findings)"* ]] || fail "summary: $err"
+  # --max-findings | findings shown
+  while IFS='|' read -r limit shown; do
+    run --quiet --max-findings "$limit" three.rexx
+    [ "$(grep -c ': error: ' <<<"$out")" = "$shown" ] || fail "--max-findings $limit: $out"
+  done <<'EOF'
+0|3
+1|1
+2|2
+100|3
+EOF
+  run --quiet --format json three.rexx
+  [ "$(grep -c '"rule": "TALPO' <<<"$out")" = 3 ] || fail "json findings: $out"
+  [[ $out == *'"findings": 3,'* ]] || fail "json summary: $out"
+  run --quiet --format sarif three.rexx
+  [ "$(grep -c '"ruleId": "TALPO' <<<"$out")" = 3 ] || fail "sarif results: $out"
+  run --quiet --format github three.rexx
+  [ "$(grep -c '^::error file=three.rexx,line=' <<<"$out")" = 3 ] || fail "github: $out"
+  run --quiet --max-findings -1 three.rexx
+  expect_rc 2 "a negative --max-findings"
 }
 
 case_jobs() {

@@ -422,6 +422,30 @@ TEST(Protocol, DiagnosticsStayOnTheEditorsLines) {
   EXPECT_EQ(list[0].at("range"), (Json{{"start", at(2, 5)}, {"end", at(2, 5)}}));
 }
 
+// Every error of a document is published, in order, and each has its hover.
+TEST(Protocol, EveryFindingIsPublished) {
+  Server server;
+  ASSERT_NO_FATAL_FAILURE(initialize_in(server, "modern"));
+  open_document(server, kUri, "say 'a' +\nsay 'b'\nx = (1\nsay 'c'\nsay 'd' `\n");
+  const std::optional<Json> published = server.diagnostics();
+  ASSERT_TRUE(published);
+  const Json& list = published->at("params").at("diagnostics");
+  ASSERT_EQ(list.size(), 3u) << list.dump();
+  EXPECT_EQ(list[0].at("code"), "TALPO3110");
+  EXPECT_EQ(list[0].at("range").at("start").at("line"), 0);
+  EXPECT_EQ(list[1].at("code"), "TALPO3010");
+  EXPECT_EQ(list[1].at("range").at("start").at("line"), 2);
+  EXPECT_EQ(list[2].at("code"), "TALPO0701");
+  EXPECT_EQ(list[2].at("range").at("start").at("line"), 4);
+  server.request(7, "textDocument/hover",
+                 {{"textDocument", text_document()}, {"position", at(4, 9)}});
+  const std::optional<Json> hover = server.reply();
+  ASSERT_TRUE(hover);
+  EXPECT_NE(hover->at("result").at("contents").at("value").get<std::string>().find("nvalid"),
+            std::string::npos)
+      << hover->dump();
+}
+
 // The checker's internal reports 701 and 702 (lexical faults) are
 // explained as the messages are: a link to their own entry, and a hover.
 TEST(Protocol, InternalReportsCarryTheirExplanation) {

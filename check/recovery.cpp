@@ -1,0 +1,418 @@
+// Going on after an error: findings handed on, the failed clause skipped,
+// the syntax stack rolled back to the clause's start and the statement
+// machine run on.
+#include "check/recovery.h"
+
+#include <cstring>
+
+#include "check/compiled_statement_machine.h"
+#include "check/run.h"
+#include "core/finding.h"
+#include "lexer/source_reader.h"
+#include "scanner/scan_machine.h"
+
+namespace talpo {
+
+namespace {
+
+// The clauses a failed one is read as.
+constexpr const char* kNopFiller = "NOP";
+constexpr const char* kDoFiller = "DO";
+constexpr const char* kSelectFiller = "SELECT";
+constexpr const char* kEndFiller = "END";
+
+// The clause's first token is the word END (any case), not a longer name.
+bool begins_with_end(const ClauseSnapshot& snapshot) {
+  const char* word = snapshot.first_word;
+  return (word[0] | 0x20) == 'e' && (word[1] | 0x20) == 'n' && (word[2] | 0x20) == 'd' &&
+         word[3] == '\0';
+}
+
+// How a stop is gone past.
+enum class StopKind : uint8_t {
+  final,    // a limit, an open comment, an unreadable source, the end: the check ends
+  lexical,  // a character or lexeme the lexer refused: the rest of its line goes
+  syntax,   // a token the grammar refused: the rest of its clause goes
+};
+
+// Lexer and reader reports that leave the source readable further on: an
+// invalid character, a literal open at the line end, a malformed number or
+// hexadecimal or binary literal, a literal or a name too long.  A NUL byte
+// is no mistyped character but binary data: no program goes on after it.
+bool binary_data(const Finding& finding) {
+  return finding.internal && finding.number == 701 && finding.found[0] == '\0';
+}
+
+bool lexical_number(const Finding& finding) {
+  if (binary_data(finding)) return false;
+  if (finding.internal && finding.number == 701) return true;
+  if (finding.internal) return finding.number == 702;
+  return finding.number == 0 || (finding.number >= 502 && finding.number <= 506);
+}
+
+// Messages of the checker's own limits and of a source that is no program.
+bool final_message(int number) {
+  return number < 300 || (number >= 307 && number <= 309) || number == 3002 || number >= 9000;
+}
+
+StopKind kind_of_stop(const Run& run) {
+  const Finding& finding = run.finding;
+  if (!finding.reported) return StopKind::final;  // a malformed program row
+  if (lexical_number(finding)) return StopKind::lexical;
+  if (finding.internal || final_message(finding.number) || run.scan.scan_error != 0) {
+    return StopKind::final;
+  }
+  const SyntaxStack& stack = run.statement.syntax_stack;
+  if (stack.top < 0 || stack.codes[stack.top] == TK_EOF) return StopKind::final;
+  return StopKind::syntax;
+}
+
+// The reader's characters up to the line end, which stays to be read as
+// one: a literal cannot go on past it.
+void skip_to_line_end(SourceReader& reader) {
+  for (;;) {
+    shift_lookahead(reader);
+    const int16_t ch = reader.lookahead[0];
+    if (ch == '\n' || ch == kEndOfFile) return;
+    reader.lookahead_pos = 1;
+  }
+}
+
+// After a lexical error: the rest of the line is dropped and the scan
+// machine starts again as at the start of the source, with a line end
+// looked ahead, so that the failed clause ends there.
+void drop_rest_of_line(Run& run) {
+  skip_to_line_end(run.reader);
+  ScanMachine& scan = run.scan;
+  ScanStack& stack = scan.scan_stack;
+  stack.top = 0;
+  stack.codes[0] = TK_EOL;
+  copy_text(stack.texts[0], " ");
+  const TokenPlace line_end{run.reader.line, column_at(run.reader, 0), column_at(run.reader, 0)};
+  stack.places[0] = line_end;
+  scan.wildcard_queue.top = -1;
+  scan.symbol_queue.top = -1;
+  scan.subroutine_stack.top = -1;
+  scan.scan_running = 0;
+  scan.scan_error = 0;
+  run.lexer.lexeme_code = TK_EOL;
+  run.lexer.last_line_end = line_end;  // where the end of the file is shown
+}
+
+enum class Skip : uint8_t { clause_ended, source_ended, stopped };
+
+// Reads and drops tokens up to the clause's end (a line end or ";"),
+// unless the latest token delivered was that end; a lexical error on the
+// way ends the clause at its line end.  The tokens go onto the syntax
+// stack one at a time and come off at once.
+Skip skip_rest_of_clause(Run& run) {
+  if (run.recovery.after_clause_end) return Skip::clause_ended;
+  SyntaxStack& stack = run.statement.syntax_stack;
+  // Room for the token asked for; the entries go at the roll-back anyway.
+  if (stack.top >= syntax_stack_limit) stack.top = syntax_stack_limit - 1;
+  for (;;) {
+    run.statement.clause_start = 0;
+    if (scan_token(run, 1) != 0) {
+      if (kind_of_stop(run) != StopKind::lexical) return Skip::stopped;
+      drop_rest_of_line(run);
+      return Skip::clause_ended;
+    }
+    const TokenCode code = stack.codes[stack.top--];
+    if (code == TK_EOL) return Skip::clause_ended;
+    if (code == TK_EOF) return Skip::source_ended;
+  }
+}
+
+// The syntax and subroutine stacks as the snapshot keeps them; the
+// routines' expression state as at any clause's start.
+void roll_back(Run& run) {
+  const Recovery& recovery = run.recovery;
+  const ClauseSnapshot& snapshot = recovery.snapshots[recovery.chosen];
+  StatementMachine& machine = run.statement;
+  SyntaxStack& stack = machine.syntax_stack;
+  for (int entry = 0; entry < snapshot.depth; ++entry) {
+    stack.codes[entry] = snapshot.codes[entry];
+    stack.places[entry] = snapshot.places[entry];
+    if (snapshot.codes[entry] == NT_DO) {
+      copy_text(stack.texts[entry], snapshot.do_texts[entry]);
+    } else {
+      copy_text(stack.texts[entry], " ");
+    }
+  }
+  stack.top = static_cast<int16_t>(snapshot.depth - 1);
+  machine.subroutine_stack = snapshot.subroutines;
+  machine.wildcard_queue.top = -1;
+  machine.symbol_queue.top = -1;
+  ActionState& actions = run.actions;
+  actions.expression_stack_top = -1;
+  actions.context_pending = 0;
+  actions.call_depth = 0;
+  run.finding = Finding{};
+}
+
+// The boundary to roll back to: the latest, unless a keyword was asked for
+// there and the clause failed at its first token: the keyword is missing
+// (THEN on the line after IF), so the construct that wanted it failed, from
+// the boundary where it began.
+void choose_snapshot(Recovery& recovery, const SyntaxStack& stack) {
+  recovery.chosen = recovery.latest;
+  if (recovery.latest != Recovery::kKeywordSnapshot) return;
+  const ClauseSnapshot& keyword = recovery.snapshots[Recovery::kKeywordSnapshot];
+  const ClauseSnapshot& instruction = recovery.snapshots[Recovery::kInstructionSnapshot];
+  const TokenPlace& failed = stack.places[stack.top];
+  if (instruction.row >= 0 && failed.line == keyword.first_place.line &&
+      failed.column == keyword.first_place.column) {
+    recovery.chosen = Recovery::kInstructionSnapshot;
+  }
+}
+
+// What a failed clause is read as: DO or SELECT when it opened one (its
+// block goes on to its END), END when it was one (it still closes its
+// block), else NOP.  The entries from the snapshot's depth up are the
+// clause's own.
+void choose_filler(Run& run) {
+  Recovery& recovery = run.recovery;
+  const SyntaxStack& stack = run.statement.syntax_stack;
+  recovery.filler = kNopFiller;
+  recovery.filler_place = {};
+  const ClauseSnapshot& snapshot = recovery.snapshots[recovery.chosen];
+  if (begins_with_end(snapshot)) {
+    recovery.filler = kEndFiller;
+    return;
+  }
+  for (int entry = recovery.snapshots[recovery.chosen].depth; entry <= stack.top; ++entry) {
+    if (stack.codes[entry] == NT_DO) {
+      recovery.filler = kDoFiller;
+      recovery.filler_place = stack.places[entry];
+      copy_text(recovery.filler_name, stack.texts[entry]);
+      return;
+    }
+    if (stack.codes[entry] == NT_SELECT) {
+      recovery.filler = kSelectFiller;
+      recovery.filler_place = stack.places[entry];
+      return;
+    }
+  }
+}
+
+// Where an instruction was asked for, the failed clause is read as the
+// filler: a failed THEN, ELSE or OTHERWISE branch still fills its branch,
+// so that the next clause is not taken for it.  The filler goes on the
+// syntax stack as the token asked for, and the clause's line end is put
+// back as the scan machine's look-ahead, so that its own request gets it.
+bool substitute_filler(Run& run) {
+  ScanStack& scan = run.scan.scan_stack;
+  const TokenCode end = scan.codes[0];
+  if (scan.top != 0 || (end != TK_EOL && end != TK_SEMICOLON)) return false;
+  const TokenPlace line_end = scan.places[0];
+  scan.codes[1] = end;
+  copy_text(scan.texts[1], " ");
+  scan.places[1] = scan.places[0];
+  scan.codes[0] = TK_BLANK;  // stands for the token before; any but a line end
+  scan.top = 1;
+  SyntaxStack& stack = run.statement.syntax_stack;
+  ++stack.top;
+  stack.codes[stack.top] = TK_SYMBOL;
+  copy_text(stack.texts[stack.top], run.recovery.filler);
+  // A DO or SELECT put in stands where the failed one began, for a block
+  // left open at the end.
+  const TokenPlace& opener = run.recovery.filler_place;
+  stack.places[stack.top] = opener.line > 0 ? opener : line_end;
+  run.recovery.filler_clause = true;
+  return true;
+}
+
+// A NOP that failed where it was put in: the row asked for a clause start
+// but wanted a keyword (WHEN, OTHERWISE, END).  Its line end, put back as
+// the look-ahead, is taken as delivered, as it was before.
+void take_back_nop(Run& run) {
+  ScanStack& scan = run.scan.scan_stack;
+  if (scan.top == 1) {
+    scan.codes[0] = scan.codes[1];
+    scan.places[0] = scan.places[1];
+    scan.top = 0;
+  }
+  run.recovery.filler_clause = false;
+}
+
+// The next clause's first token, asked for as the snapshot's row asked,
+// and the row after that request.  False when the request stopped.
+bool resume_at_snapshot(Run& run, bool nop_allowed) {
+  roll_back(run);
+  Recovery& recovery = run.recovery;
+  recovery.filler_clause = false;
+  StatementMachine& machine = run.statement;
+  const ClauseSnapshot& snapshot = recovery.snapshots[recovery.chosen];
+  const int16_t row = snapshot.row;
+  const bool instruction = snapshot.instruction;
+  machine.clause_start = instruction ? 1 : 0;
+  if (!nop_allowed || !instruction || !substitute_filler(run)) {
+    if (scan_token(run, 1) != 0) return false;
+  }
+  run.recovery.after_clause_end = machine.syntax_stack.codes[machine.syntax_stack.top] == TK_EOL;
+  take_clause_snapshot(run, row, instruction);
+  const DialectTables& dialect = *run.dialect;
+  machine.current_row = row;
+  if (choose_next_row(dialect.statement_program[row].next, machine.current_row,
+                      machine.subroutine_stack, subroutine_stack_limit) != NextResult::ok) {
+    return false;
+  }
+  machine.running = 1;
+  return true;
+}
+
+int run_machine(Run& run) {
+  return run.engine == Engine::compiled ? run_compiled_statement_machine(run)
+                                        : run_statement_machine(run);
+}
+
+bool more_findings_wanted(const Recovery& recovery) {
+  return recovery.max_findings == 0 || recovery.findings < recovery.max_findings;
+}
+
+// Messages of block structure: an END, ELSE, THEN, WHEN or OTHERWISE with
+// no construct to belong to.  After a clause has failed they most often
+// belong to a DO, IF or SELECT that the failed clause would have opened:
+// the clause is dropped without a finding, as read clean.
+constexpr int kStructureMessages[] = {3023, 3030, 3032};
+
+bool dropped_after_recovery(const Run& run) {
+  if (!run.recovery.recovered || run.finding.internal) return false;
+  for (const int number : kStructureMessages) {
+    if (run.finding.number == number) return true;
+  }
+  return false;
+}
+
+// Hands the finding on unless it follows a recovery with no clause read
+// clean since: such findings are most often the earlier error's echo.
+// What the lexer or the reader finds (a character, a literal, a comment)
+// is no echo: it is taken all the same.  False when the clause is dropped
+// as read clean.
+bool take_finding(Run& run, int status) {
+  Recovery& recovery = run.recovery;
+  if (dropped_after_recovery(run)) return false;
+  if (recovery.suppressing && !run.finding.placed) return true;
+  // Binary data after a finding: the file is no program, as that finding
+  // already says; the check ends there without another.
+  if (recovery.recovered && binary_data(run.finding)) return true;
+  ++recovery.findings;
+  if (recovery.sink.take != nullptr) recovery.sink.take(recovery.sink.context, run, status);
+  return true;
+}
+
+// A stop at the same place as the one before makes no headway.
+bool same_place(const TokenPlace& a, const TokenPlace& b) {
+  return a.line == b.line && a.column == b.column && a.end_column == b.end_column;
+}
+
+// How far the reader has gone: every recovery reads on from there.
+TokenPlace place_of_stop(const Run& run) {
+  const SourceReader& reader = run.reader;
+  return {reader.line, column_at(reader, reader.lookahead_pos), 0};
+}
+
+}  // namespace
+
+void reset_recovery(Recovery& recovery) {
+  recovery.after_clause_end = true;
+  recovery.suppressing = false;
+  recovery.filler_clause = false;
+  recovery.recovered = false;
+  recovery.findings = 0;
+  recovery.last_stop = {};
+  for (ClauseSnapshot& snapshot : recovery.snapshots) {
+    snapshot.row = -1;
+    snapshot.depth = 0;
+  }
+  recovery.latest = Recovery::kInstructionSnapshot;
+  recovery.chosen = Recovery::kInstructionSnapshot;
+}
+
+// The entries below a clause change seldom from one clause to the next
+// (the same DO or SELECT stays open): when the entry under the new clause
+// is the one kept last time, at the same depth, everything under it is too,
+// since every clause between them began with a snapshot of its own.
+bool entries_kept(const ClauseSnapshot& snapshot, const SyntaxStack& stack, int16_t depth) {
+  if (depth != snapshot.depth || depth == 0) return false;
+  const int under = depth - 1;
+  const TokenPlace& kept = snapshot.places[under];
+  const TokenPlace& now = stack.places[under];
+  return snapshot.codes[under] == stack.codes[under] && kept.line == now.line &&
+         kept.column == now.column;
+}
+
+void take_clause_snapshot(Run& run, int16_t row, bool instruction) {
+  Recovery& recovery = run.recovery;
+  recovery.latest = instruction ? Recovery::kInstructionSnapshot : Recovery::kKeywordSnapshot;
+  ClauseSnapshot& snapshot = recovery.snapshots[recovery.latest];
+  const StatementMachine& machine = run.statement;
+  const SyntaxStack& stack = machine.syntax_stack;
+  const int16_t depth = stack.top;  // the entries below the token just delivered
+  snapshot.row = row;
+  snapshot.instruction = instruction;
+  snapshot.first_place = stack.places[depth];
+  std::memcpy(snapshot.first_word, stack.texts[depth], 4);
+  if (!entries_kept(snapshot, stack, depth)) [[unlikely]] {
+    snapshot.depth = depth;
+    for (int entry = 0; entry < depth; ++entry) {
+      snapshot.codes[entry] = stack.codes[entry];
+      snapshot.places[entry] = stack.places[entry];
+      if (stack.codes[entry] == NT_DO) copy_text(snapshot.do_texts[entry], stack.texts[entry]);
+    }
+  }
+  const RowStack<100>& calls = machine.subroutine_stack;
+  const int16_t calls_top = calls.top;
+  snapshot.subroutines.top = calls_top;
+  for (int entry = 0; entry <= calls_top; ++entry) {
+    snapshot.subroutines.rows[entry] = calls.rows[entry];
+  }
+}
+
+void end_filler_clause(Run& run) {
+  Recovery& recovery = run.recovery;
+  recovery.filler_clause = false;
+  if (recovery.filler != kDoFiller) return;
+  SyntaxStack& stack = run.statement.syntax_stack;
+  for (int entry = stack.top; entry >= 0; --entry) {
+    if (stack.codes[entry] == NT_DO) {
+      copy_text(stack.texts[entry], recovery.filler_name);
+      return;
+    }
+  }
+}
+
+int recover_to_end(Run& run, int status) {
+  Recovery& recovery = run.recovery;
+  for (;;) {
+    if (!run.finding.reported) return status;  // the end, or a malformed program row
+    if (recovery.filler_clause && kind_of_stop(run) == StopKind::syntax) {
+      take_back_nop(run);
+      status = resume_at_snapshot(run, false) ? run_machine(run) : 1;
+      continue;
+    }
+    const StopKind kind = kind_of_stop(run);
+    const bool failed = take_finding(run, status);
+    if (kind == StopKind::final || !more_findings_wanted(recovery)) return status;
+    choose_snapshot(recovery, run.statement.syntax_stack);
+    if (recovery.snapshots[recovery.chosen].row < 0) return status;  // no clause has begun
+    choose_filler(run);
+    const TokenPlace stop = place_of_stop(run);
+    if (recovery.recovered && same_place(stop, recovery.last_stop)) return status;
+    recovery.last_stop = stop;
+    recovery.recovered = true;
+    // A lexical error is read past at its line's end: what follows is no
+    // echo of it.
+    recovery.suppressing = failed && kind != StopKind::lexical;
+    if (kind == StopKind::lexical) {
+      drop_rest_of_line(run);
+    } else if (skip_rest_of_clause(run) == Skip::stopped) {
+      continue;  // a limit met on the way: reported as such, and the end
+    }
+    // A request that stops at the next clause's first token is a stop of
+    // that clause.
+    status = resume_at_snapshot(run, true) ? run_machine(run) : 1;
+  }
+}
+
+}  // namespace talpo

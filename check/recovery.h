@@ -1,0 +1,84 @@
+// Going on after an error, for checks that want every finding: the state
+// kept at each clause boundary, and the loop that skips a failed clause,
+// puts the syntax stack back as the clause found it and runs the statement
+// machine on from there.  Both engines stop and resume the same way, since
+// all of this happens between their runs.
+#pragma once
+
+#include <cstdint>
+
+#include "core/production.h"
+#include "core/statement_state.h"
+
+namespace talpo {
+
+struct Run;
+
+// Takes each finding as the run stands when the machine stopped on it.
+struct FindingSink {
+  void* context = nullptr;
+  // `status` is what the machine returned: 0 at a syntax error, 1 when a
+  // lexical error or a limit stopped it.
+  void (*take)(void* context, const Run& run, int status) = nullptr;
+};
+
+// The syntax stack below a clause's first token and the row that asked
+// for that token: what a failed clause is rolled back to.  Texts are kept
+// for DO entries alone (their control variable); every other entry below
+// a clause holds the blank it was pushed with.
+struct ClauseSnapshot {
+  int16_t row = -1;          // the row whose token request began the clause; -1 none yet
+  int16_t depth = 0;         // entries kept, from entry 0
+  bool instruction = false;  // an instruction was asked for (a clause start), not a keyword
+  TokenPlace first_place;    // of the clause's first token
+  char first_word[5] = {};   // its first four characters (up to its NUL), NUL-terminated
+  TokenCode codes[syntax_stack_limit + 1];
+  TokenPlace places[syntax_stack_limit + 1];
+  char do_texts[syntax_stack_limit + 1][kTextSize];
+  RowStack<100> subroutines;  // the rows that called, as they stood
+};
+
+struct Recovery {
+  bool enabled = false;        // every finding wanted; else the check stops at the first
+  int32_t max_findings = 100;  // findings taken at most; 0 for no limit
+  FindingSink sink;            // where findings go when enabled
+  // State of one check, cleared by reset_recovery.
+  bool after_clause_end = true;      // the latest token delivered ended a clause
+  bool suppressing = false;          // no clause read clean since the latest recovery
+  bool filler_clause = false;        // the clause put in for a failed one is being read
+  const char* filler = "NOP";        // that clause: NOP, or DO, SELECT or END for a failed one
+  char filler_name[kTextSize] = {};  // the control variable of a DO put in
+  TokenPlace filler_place;           // of the failed DO or SELECT; line 0 for NOP
+  bool recovered = false;            // some clause has failed before
+  int32_t findings = 0;              // findings taken
+  TokenPlace last_stop;              // where the latest recovery began, to refuse a loop
+  // The latest boundary where an instruction was asked for, and the latest
+  // where a keyword was (after a line end inside IF ... THEN, or in a
+  // SELECT); `latest` says which came last, `chosen` which a recovery
+  // rolls back to.
+  ClauseSnapshot snapshots[2];
+  int8_t latest = kInstructionSnapshot;
+  int8_t chosen = kInstructionSnapshot;
+  static constexpr int8_t kKeywordSnapshot = 0;
+  static constexpr int8_t kInstructionSnapshot = 1;
+};
+
+// Clears the state of one check; the options stay.
+void reset_recovery(Recovery& recovery);
+
+// Keeps the clause boundary a token request of `row` has just passed;
+// `instruction` when the request asked for a clause start.
+void take_clause_snapshot(Run& run, int16_t row, bool instruction);
+
+// The clause put in for a failed one has been read: a DO put in gets the
+// failed one's control variable, for its END.
+void end_filler_clause(Run& run);
+
+// The statement machine has stopped with `status`: while the run wants
+// every finding, hands the finding to the sink, skips the failed clause,
+// rolls back and runs the machine on, to the end of the source, a finding
+// that cannot be gone past, or the most findings wanted.  Returns the
+// status of the last run of the machine.
+[[nodiscard]] int recover_to_end(Run& run, int status);
+
+}  // namespace talpo

@@ -1,0 +1,4 @@
+/* expect: 3110 at 2 */
+x = (1 +
+  2) * 3
+say 'fine'
