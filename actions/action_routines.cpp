@@ -28,11 +28,30 @@ bool has_entries(const ScanRun& run, int below) {
   return top - below >= 0 && top < SyntaxStack::capacity;
 }
 
-// 2003: the instruction keywords, folded to lower case.
+// The code the dialect gives `upper_text` among its own words for routine
+// `action`, or `code` when it adds no such word.
+TokenCode dialect_word_code(const DialectTables& dialect, int16_t action, const char* upper_text,
+                            TokenCode code) {
+  for (int w = 0; w < dialect.added_word_count; ++w) {
+    const DialectWord& added = dialect.added_words[w];
+    if (added.action == action && std::strcmp(added.word.word, upper_text) == 0) {
+      return added.word.code;
+    }
+  }
+  return code;
+}
+
+// 2003: the instruction keywords, folded to lower case, then the dialect's
+// own instructions.
 void recode_keyword(ScanRun& run) {
   if (!has_entries(run, 0)) return;
   SyntaxStack& stack = run.statement.syntax_stack;
-  const TokenCode keyword = lookup_keyword(stack.texts[stack.top], run.actions.work_text);
+  const char* text = stack.texts[stack.top];
+  TokenCode keyword = lookup_keyword(text, run.actions.work_text);
+  if (keyword == TK_SYMBOL && run.dialect->added_word_count > 0) {
+    fold_copy(run.actions.work_text, text, LetterCase::upper);
+    keyword = dialect_word_code(*run.dialect, AR_KEYWORD, run.actions.work_text, TK_SYMBOL);
+  }
   if (keyword != TK_SYMBOL) stack.codes[stack.top] = keyword;
 }
 
@@ -51,14 +70,7 @@ void recode_top(ScanRun& run, int16_t action) {
   if (code != before) return;
   // The dialect's own words, after the routine's; work_text holds the
   // folded text.
-  const DialectTables& dialect = *run.dialect;
-  for (int w = 0; w < dialect.added_word_count; ++w) {
-    const DialectWord& added = dialect.added_words[w];
-    if (added.action == action && std::strcmp(added.word.word, run.actions.work_text) == 0) {
-      code = added.word.code;
-      return;
-    }
-  }
+  code = dialect_word_code(*run.dialect, action, run.actions.work_text, code);
 }
 
 // 2004: only TK_BOTTOM lies below TK_EOF.
@@ -212,7 +224,7 @@ void run_action(ScanRun& run, int16_t code) {
     case AR_BRANCH_WORDS: case AR_NUMERIC_WORDS: case AR_FORM_WORDS:
     case AR_PARSE_WORDS: case AR_SIGNAL_WORDS: case AR_SIGNAL_CONDITION_WORDS:
     case AR_PROCEDURE_WORDS: case AR_WHEN_BRANCH_WORDS: case AR_OTHERWISE_BRANCH_WORDS:
-    case AR_WITH_WORDS:
+    case AR_WITH_WORDS: case AR_LOOP_START_WORDS:
       recode_top(run, code); return;
     case AR_CALL_ARGUMENTS: begin_call_arguments(run.actions); return;
     case AR_COUNT_ARGUMENT: count_argument(run); return;

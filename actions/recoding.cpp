@@ -60,6 +60,8 @@ constexpr RecodingWord kOtherwiseBranchWords[] = {  // 2038 after OTHERWISE
     {"DO", KW_DO}, {"IF", KW_IF}, {"SELECT", KW_SELECT}, {"END", KW_END}};
 constexpr RecodingWord kWithWords[] = {            // 2040 PARSE VALUE WITH
     {"WITH", SK_WITH}};
+constexpr RecodingWord kLoopStartWords[] = {       // 2041 where a DO expression begins
+    {"TO", SK_TO}, {"BY", SK_BY}, {"FOR", SK_FOR}, {"WHILE", SK_WHILE}, {"UNTIL", SK_UNTIL}};
 // clang-format on
 
 // The setting letters of TRACE: All, Commands, Error, Failure, Intermediates,
@@ -87,6 +89,7 @@ std::span<const RecodingWord> word_list(int16_t action) {
     case AR_WHEN_BRANCH_WORDS: return kWhenBranchWords;
     case AR_OTHERWISE_BRANCH_WORDS: return kOtherwiseBranchWords;
     case AR_WITH_WORDS: return kWithWords;
+    case AR_LOOP_START_WORDS: return kLoopStartWords;
     default: return {};
   }
 }

@@ -9,7 +9,8 @@
 #   DIALECT         the dialect measured (default: modern)
 #
 # Regina rejects a file when it prints "Error N running "FILE"", mostly with
-# ", line L" after it (a rejection without a line never names the same line);
+# ", line L" after it, or "[Syntax error at line L]" on the line after it
+# (a rejection without a line never names the same line);
 # anything else is acceptance (Regina 3.6 crashes on a program of comments
 # only, which it would run as an empty program).  The last line is the
 # figures, for scripts: "agreement accepted=A flagged=F same_line=S" in
@@ -34,6 +35,10 @@ tr '\n' '\0' <"$work/files" | xargs -0 -P2 -n1 sh -c '
   case $1 in */*) path=$1 ;; *) path=./$1 ;; esac
   out=$(timeout 20 regina -c "$path" /dev/null 2>&1 </dev/null || true)
   line=$(printf "%s\n" "$out" | sed -n "s/^Error [0-9.]* running .*, line \([0-9]*\):.*/\1/p" | head -n1)
+  if [ -z "$line" ]; then
+    # Its parser names the line on the next line: "Error 64.1: [Syntax error at line 3]".
+    line=$(printf "%s\n" "$out" | sed -n "s/^Error [0-9.]*: \[Syntax error at line \([0-9]*\)\].*/\1/p" | head -n1)
+  fi
   if [ -z "$line" ]; then
     case $out in *"Error "*" running "*) line=-1 ;; *) line=0 ;; esac
   fi

@@ -13,7 +13,7 @@ struct LexerRun;
 
 // The most rows a dialect's scan program may have: the row-hit counter's
 // length.
-constexpr int16_t kMaxScanRows = 200;
+constexpr int16_t kMaxScanRows = 256;
 
 constexpr int16_t scan_stack_limit = 10;           // a pull that reaches this top index overflows
 constexpr int16_t scan_subroutine_limit = 5;       // no call at this top index

@@ -29,12 +29,17 @@ struct DialectTables {
   const char* name;                // as the front-ends spell it
   CharacterSet valid;              // characters allowed outside strings and comments
   CharacterSet symbol_continues;   // characters that continue a symbol
+  CharacterSet not_signs;          // characters that spell the not operator as "\" does,
+                                   // beyond "\" and "^" ("~a", "a ~= b")
   CharacterSet blanks;             // characters that separate as a blank does, beyond
                                    // the blank and the tab
   bool first_line_comment;         // a program must begin with "/*" (3002)
   bool line_comments;              // "--" comments out the rest of the line
   bool carriage_return_ends_line;  // a carriage return ends a line (CRLF is one line
                                    // end); otherwise every carriage return is dropped
+  bool ctrl_z_ends_only_last;      // a Ctrl-Z ends the program only as the file's last
+                                   // byte; elsewhere it is a character (an invalid one
+                                   // outside strings and comments)
   bool reversed_comparisons;       // "=>" and "=<" compare as ">=" and "<="
   bool hex_binary_checked;         // the digits and blanks of 'hex'x and 'binary'b
                                    // strings are checked (506)

@@ -18,10 +18,12 @@ constexpr CharacterSet with_name_characters(CharacterSet set) {
   return set;
 }
 
-// The tilde sends messages to objects, which this dialect does not have: it
-// is an invalid character here, as it is to the interpreters of this REXX.
-constexpr CharacterSet without_tilde(CharacterSet set) {
-  set.has[static_cast<unsigned char>('~')] = false;
+// The tilde is the not operator, as the backslash is ("~a", "a ~= b"), to
+// the interpreters of this REXX; it sends no messages to objects, which
+// this dialect does not have ("obj~msg" is a term, "not", a term).
+constexpr CharacterSet tilde() {
+  CharacterSet set{};
+  set.has[static_cast<unsigned char>('~')] = true;
   return set;
 }
 
@@ -55,6 +57,7 @@ constexpr DialectWord kAddedWords[] = {
     {AR_PARSE_WORDS, {"CASELESS", SK_UPPER}},                       // PARSE CASELESS: likewise
     {AR_PARSE_WORDS, {"EXTERNAL", SK_LINEIN}},                      // PARSE EXTERNAL: a source with no operand
     {AR_SIGNAL_CONDITION_WORDS, {"LOSTDIGITS", SK_SIGNAL_CONDITION}},  // SIGNAL ON LOSTDIGITS
+    {AR_KEYWORD, {"UPPER", KW_UPPER}},                              // UPPER names: upper-cases the variables
 };
 // clang-format on
 
@@ -66,12 +69,14 @@ constexpr const char* kClauseWords[] = {"when", "otherwise"};
 
 constinit const DialectTables modern_dialect = {
     .name = "modern",
-    .valid = with_page_breaks(without_tilde(with_name_characters(classic_valid_characters()))),
+    .valid = with_page_breaks(with_name_characters(classic_valid_characters())),
     .symbol_continues = with_name_characters(classic_symbol_characters()),
+    .not_signs = tilde(),
     .blanks = with_page_breaks({}),
     .first_line_comment = false,        // a program need not begin with a comment
     .line_comments = true,              // "--" to the line end
     .carriage_return_ends_line = true,  // CR, LF and CRLF each end a line
+    .ctrl_z_ends_only_last = true,      // a Ctrl-Z ends the file only as its last byte
     .reversed_comparisons = true,       // "=>" and "=<"
     .hex_binary_checked = true,         // '4g'x and '012'b are errors
     .constant_symbols = true,           // 1.2.3, 0..65, ..

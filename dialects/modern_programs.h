@@ -45,11 +45,21 @@ inline constexpr int16_t kScanAdded = scan_program_row_count;  // first added sc
 inline constexpr ChangedRow kScanChanges[] = {
     //    pattern                                  replacement                   action          next
     {13, {{2, {TK_ANY, TK_ANY}},                 {-1, {}},                       0,              kScanAdded + 3}},  // a number at a clause start: a label
-    {17, {{1, {TK_ANY}},                         {-1, {}},                       0,              kScanAdded + 16}},  // a number, a blank and a lexeme left by row 152
+    {17, {{1, {TK_ANY}},                         {-1, {}},                       0,              kScanAdded + 16}},  // a number or a string, a blank and a lexeme left by rows 181 and 190
+    {33, {{2, {TK_SYMBOL, TK_LPAREN}},           {-1, {}},                       0,              kScanAdded + 28}},  // a function name keeps its text
+    {36, {{3, {TK_SYMBOL, TK_COMMENT, TK_LPAREN}}, {-1, {}},                     0,              kScanAdded + 30}},  // a function name keeps its text
     {39, {{2, {TK_SYMBOL, TK_EQUAL}},            {-1, {}},                       0,              kScanAdded + 18}},  // a constant symbol given a value
+    {44, {{1, {TK_ANY}},                         {-1, {}},                       0,              kScanAdded + 31}},  // a name and "==", "=>" or "=<" at a clause start
     {45, {{1, {TK_ANY}},                         {-1, {}},                       0,              kScanAdded + 0}},  // a clause that begins with a function call
     {49, {{3, {TK_SYMBOL, TK_BLANK, TK_EQUAL}},  {-1, {}},                       0,              kScanAdded + 18}},  // a constant symbol given a value
+    {54, {{3, {TK_SYMBOL, TK_BLANK, TK_ANY}},    {-1, {}},                       0,              kScanAdded + 35}},  // a name, a blank and "==", "=>" or "=<"
     {56, {{3, {TK_SYMBOL, TK_COMMENT, TK_EQUAL}}, {-1, {}},                      0,              kScanAdded + 18}},  // a constant symbol given a value
+    {60, {{3, {TK_SYMBOL, TK_COMMENT, TK_ANY}},  {-1, {}},                       0,              kScanAdded + 38}},  // a name, a comment and "==", "=>" or "=<"
+    {67, {{2, {TK_STRING, TK_ANY}},              {-1, {}},                       0,              kScanAdded + 45}},  // a string as a label
+    {70, {{3, {TK_STRING, TK_COMMENT, TK_ANY}},  {-1, {}},                       0,              kScanAdded + 60}},  // a string and a comment as a label
+    {123, {{2, {TK_SYMBOL, TK_ANY}},             {-1, {}},                       0,              kScanAdded + 54}},  // DO name and "==", "=>" or "=<"
+    {128, {{3, {TK_SYMBOL, TK_BLANK, TK_ANY}},   {-1, {}},                       0,              kScanAdded + 56}},  // DO name and "==", "=>" or "=<"
+    {132, {{3, {TK_SYMBOL, TK_COMMENT, TK_ANY}}, {-1, {}},                       0,              kScanAdded + 58}},  // DO name and "==", "=>" or "=<"
 };
 
 inline constexpr ProductionRow kScanAddedRows[] = {
@@ -72,13 +82,13 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     {{2, {TK_ANY, TK_COLON}},                    {1, {TK_LABEL}},                SA_DELIVER,     -1},  // 146
     {{2, {TK_ANY, TK_EQUAL}},                    {-1, {}},                       3006,           -1},  // 147 message
     {{2, {TK_ANY, TK_BLANK}},                    {-1, {}},                       SA_PULL,        150},  // 148 "100 :" and "100 ="
-    {{1, {TK_ANY}},                              {-1, {}},                       0,              163},  // 149 on at row 163: a call or the number
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              177},  // 149 on at row 177: a comment, a call or the number
     {{3, {TK_ANY, TK_BLANK, TK_COLON}},          {1, {TK_LABEL}},                SA_DELIVER,     -1},   // 150
     {{3, {TK_ANY, TK_BLANK, TK_EQUAL}},          {-1, {}},                       3006,           -1},   // 151 message
-    {{3, {TK_ANY, TK_BLANK, TK_ANY}},            {-1, {}},                       SA_DELIVER,     -1},   // 152 the number; the blank and the lexeme stay
+    {{3, {TK_ANY, TK_BLANK, TK_ANY}},            {-1, {}},                       0,              179},  // 152 on at row 179: comments, or the number
 
-    // Three entries at the start of a request with a number at the bottom,
-    // as row 152 leaves them: as classic row 14 after a symbol.
+    // Three entries at the start of a request with a number or a string at the bottom,
+    // as rows 181 and 190 leave them: as classic row 14 after a symbol.
     {{3, {TK_ANY, TK_BLANK, TK_ANY}},            {-1, {}},                       0,              78},   // 153 on at classic row 78
     {{1, {TK_ANY}},                              {-1, {}},                       9004,           -1},   // 154 message, as classic row 17
 
@@ -96,6 +106,60 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      SA_PULL,        -1},   // 162
     {{2, {TK_ANY, TK_LPAREN}},                   {1, {TK_FUNCTION}},             SA_DELIVER,     -1},   // 163
     {{2, {TK_ANY, TK_ANY}},                      {-1, {}},                       SA_DELIVER,     -1},   // 164 the number; the lexeme after it stays
+
+    // A function name keeps its text ("numeric foo(1)" is no NUMERIC
+    // DIGITS): the symbol entry stays and becomes the function.
+    {{2, {TK_SYMBOL, TK_LPAREN}},                {1, {TK_SYMBOL}},               SA_FUNCTION_NAME, -1},  // 165 as classic row 33
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_DELIVER,     -1},   // 166
+    {{3, {TK_SYMBOL, TK_COMMENT, TK_LPAREN}},    {1, {TK_SYMBOL}},               SA_FUNCTION_NAME, 166},  // 167 as classic row 36
+
+    // A name at a clause start followed by "==", "=>" or "=<": the "=" makes
+    // an assignment, and what follows it begins with an operator.
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_EQUAL_COMPARISON_ON_TOP, 171},  // 168
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_KEYWORD_BELOW_TOP, 61},  // 169 as classic row 44
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              45},   // 170 on at classic row 45
+    {{1, {TK_ANY}},                              {-1, {}},                       3110,           -1},   // 171 message
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_EQUAL_COMPARISON_ON_TOP, 171},  // 172 after a blank
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_KEYWORD_AT_BOTTOM, 64},  // 173 as classic row 54
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              55},   // 174 on at classic row 55
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_EQUAL_COMPARISON_ON_TOP, 171},  // 175 after a comment
+    {{3, {TK_SYMBOL, TK_COMMENT, TK_ANY}},       {2, {TK_SYMBOL, TK_ANY}},       SA_DELIVER,     -1},   // 176 as classic row 60
+
+    // A number at a clause start: comments before its ":" or "=" count
+    // for nothing ("100 /* c */ :" is a label).
+    {{2, {TK_ANY, TK_COMMENT}},                  {1, {TK_ANY}},                  SA_PULL,        146},  // 177
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              163},  // 178 on at row 163: a call or the number
+    {{3, {TK_ANY, TK_BLANK, TK_COMMENT}},        {2, {TK_ANY, TK_BLANK}},        SA_PULL,        150},  // 179
+    {{3, {TK_ANY, TK_BLANK, TK_BLANK}},          {2, {TK_ANY, TK_BLANK}},        SA_PULL,        150},  // 180
+    {{3, {TK_ANY, TK_BLANK, TK_ANY}},            {-1, {}},                       SA_DELIVER,     -1},   // 181 the number; the blank and the lexeme stay
+
+    // A string at a clause start directly followed by ":", or by blanks
+    // and ":", is a label ("'lab': return").
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_CLAUSE_START, 184},  // 182
+    {{2, {TK_STRING, TK_ANY}},                   {-1, {}},                       SA_DELIVER,     -1},   // 183 as classic row 67
+    {{2, {TK_STRING, TK_COLON}},                 {1, {TK_LABEL}},                SA_DELIVER,     -1},   // 184
+    {{2, {TK_STRING, TK_BLANK}},                 {-1, {}},                       SA_PULL,        187},  // 185
+    {{2, {TK_STRING, TK_ANY}},                   {-1, {}},                       SA_DELIVER,     -1},   // 186 as classic row 67
+    {{3, {TK_STRING, TK_BLANK, TK_COLON}},       {1, {TK_LABEL}},                SA_DELIVER,     -1},   // 187
+    {{3, {TK_STRING, TK_BLANK, TK_BLANK}},       {2, {TK_STRING, TK_BLANK}},     SA_PULL,        187},  // 188
+    {{3, {TK_STRING, TK_BLANK, TK_COMMENT}},     {2, {TK_STRING, TK_BLANK}},     SA_PULL,        187},  // 189
+    {{3, {TK_STRING, TK_BLANK, TK_ANY}},         {-1, {}},                       SA_DELIVER,     -1},   // 190 the string; the blank and the lexeme stay
+
+    // The assignment test after DO: a name and "==", "=>" or "=<" is a
+    // control variable given what follows "=", as at a clause start.
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_EQUAL_COMPARISON_ON_TOP, 171},  // 191
+    {{2, {TK_SYMBOL, TK_ANY}},                   {-1, {}},                       SA_NO_DELIVERY, -1},   // 192 as classic row 123
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_EQUAL_COMPARISON_ON_TOP, 171},  // 193
+    {{3, {TK_SYMBOL, TK_BLANK, TK_ANY}},         {-1, {}},                       SA_NO_DELIVERY, -1},   // 194 as classic row 128
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_EQUAL_COMPARISON_ON_TOP, 171},  // 195
+    {{3, {TK_SYMBOL, TK_COMMENT, TK_ANY}},       {2, {TK_SYMBOL, TK_ANY}},       SA_NO_DELIVERY, -1},   // 196 as classic row 132
+
+    // A string at a clause start and a comment: ":" makes it a label.
+    {{1, {TK_ANY}},                              {-1, {}},                       SA_IF_CLAUSE_START, 199},  // 197
+    {{3, {TK_STRING, TK_COMMENT, TK_ANY}},       {2, {TK_STRING, TK_ANY}},       SA_DELIVER,     -1},   // 198 as classic row 70
+    {{3, {TK_STRING, TK_COMMENT, TK_COLON}},     {1, {TK_LABEL}},                SA_DELIVER,     -1},   // 199
+    {{3, {TK_STRING, TK_COMMENT, TK_BLANK}},     {2, {TK_STRING, TK_BLANK}},     SA_PULL,        187},  // 200 on at row 187
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              198},  // 201
 };
 // clang-format on
 
@@ -112,10 +176,19 @@ inline constexpr ChangedRow kStatementChanges[] = {
     //     pattern                                   replacement             action          next
     {9,   {{1, {TK_ASSIGN}},                       {0, {}},                  ACTION_REQUEST, kStatementAdded + 2}},   // an assignment with nothing after "="
     {15,  {{1, {TK_SYMBOL}},                       {-1, {}},                 0,              kStatementAdded + 34}},  // WHEN, OTHERWISE or THEN where none is expected
+    {40,  {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 101}},  // the UPPER instruction
     {64,  {{2, {NT_CONCAT, TK_ANY}},               {-1, {}},                 0,              kStatementAdded + 7}},   // abuttal of a term and "("
     {110, {{1, {SK_VALUE}},                        {0, {}},                  ACTION_REQUEST, kStatementAdded + 61}},  // ADDRESS VALUE with no expression
     {113, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 43}},  // ADDRESS VALUE(
     {148, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 0}},   // CALL name(arguments)
+    {201, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 110}},  // a DO keyword where a DO expression begins
+    {210, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 113}},  // a DO keyword where a DO expression begins
+    {218, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 116}},  // a DO keyword where a DO expression begins
+    {226, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 119}},  // a DO keyword where a DO expression begins
+    {234, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 122}},  // a DO keyword where a DO expression begins
+    {241, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 125}},  // a DO keyword where a DO expression begins
+    {248, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 128}},  // a DO keyword where a DO expression begins
+    {255, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 131}},  // a DO keyword where a DO expression begins
     {268, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 4}},   // DROP and EXPOSE: a (list) among the names
     {271, {{1, {TK_RPAREN}},                       {0, {}},                  ACTION_REQUEST, kStatementAdded + 6}},   // DROP and EXPOSE: names after a (list)
     {281, {{2, {SK_WHEN, NT_DO}},                  {1, {SK_WHEN}},           0,              kStatementAdded + 25}},  // WHEN( at a clause start, after a DO block
@@ -140,6 +213,8 @@ inline constexpr ChangedRow kStatementChanges[] = {
     {463, {{3, {SK_WHEN, NT_CLAUSE, TK_EOL}},      {1, {SK_WHEN}},           0,              kStatementAdded + 25}},  // WHEN( at a clause start, after a block
     {464, {{3, {SK_OTHERWISE, NT_CLAUSE, TK_EOL}}, {1, {SK_OTHERWISE}},      0,              kStatementAdded + 26}},  // OTHERWISE: clauses up to the END, after a block
     {473, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 31}},  // SIGNAL to a label named by a number
+    {502, {{1, {TK_INTEGER}},                      {-1, {}},                 0,              kStatementAdded + 50}},  // TRACE and a number: an expression
+    {503, {{1, {TK_STRING}},                       {-1, {}},                 0,              kStatementAdded + 50}},  // TRACE and a string: an expression
     {507, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 47}},  // TRACE VALUE( and TRACE (
 };
 
@@ -218,28 +293,30 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_ANY}},                              {-1, {}},                       0,              11},   // 550 on at classic row 11
 
     // A sub-keyword directly followed by "(" reaches here as a function
-    // call, its name unknown: "numeric digits(n)", "parse value(x) with",
-    // "signal value(x)", "address value(x)", "trace value(x)".  The only
-    // word with an expression after it is taken for it, and the "(" begins
-    // that expression.
-    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              384},  // 551 PARSE VALUE(, on at classic row 384
+    // call that keeps its name: "numeric digits(n)", "parse value(x) with",
+    // "parse arg(a) b", "signal value(x)", "trace value(x)".  The name is
+    // read as the sub-keyword it spells, and the "(" begins what follows
+    // it; "address env(x)" names an environment, so any name is taken for
+    // VALUE there (both are accepted).
+    {{1, {TK_FUNCTION}},                         {-1, {}},                       AR_PARSE_WORDS, 589},  // 551 PARSE source(, on at row 589
     {{1, {TK_ANY}},                              {-1, {}},                       4011,           -1},   // 552 message, as classic row 382
-    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              486},  // 553 SIGNAL VALUE(, on at classic row 486
+    {{1, {TK_FUNCTION}},                         {-1, {}},                       AR_SIGNAL_WORDS, 597},  // 553 SIGNAL word(, on at row 597
     {{1, {TK_ANY}},                              {-1, {}},                       0,              576},  // 554 on at row 576
     {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              119},  // 555 ADDRESS VALUE(, on at classic row 119
-    {{1, {TK_ANY}},                              {-1, {}},                       3007,           -1},   // 556 message, as classic row 113
-    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              354},  // 557 NUMERIC DIGITS( and FUZZ(, on at classic row 354
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              610},  // 556 on at row 610: a number
+    {{1, {TK_FUNCTION}},                         {-1, {}},                       AR_NUMERIC_WORDS, 601},  // 557 NUMERIC word(, on at row 601
     {{1, {TK_ANY}},                              {-1, {}},                       4007,           -1},   // 558 message, as classic row 351
-    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              562},  // 559 TRACE VALUE(
+    {{1, {TK_FUNCTION}},                         {-1, {}},                       AR_TRACE_WORDS, 608},  // 559 TRACE word(, on at row 608
     {{1, {TK_LPAREN}},                           {-1, {}},                       0,              562},  // 560 TRACE (expression)
     {{1, {TK_ANY}},                              {-1, {}},                       0,              564},  // 561 on at row 564: any other setting
     {{1, {TK_ANY}},                              {-1, {}},                       0,              -41},  // 562 the expression
     {{1, {TK_ANY}},                              {-1, {}},                       0,              510},  // 563 on at classic row 510
 
-    // TRACE takes any symbol or number as its setting, and a number with
-    // a sign: whether the setting means something is known when it runs.
+    // TRACE takes any symbol as its setting, whether the setting means
+    // something is known when it runs, and a number with a sign; a number
+    // or a string begins an expression, as after VALUE ("trace 'o' x").
     {{1, {TK_SYMBOL}},                           {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 564 as classic row 505
-    {{1, {TK_NUMBER}},                           {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 565 as classic row 505
+    {{1, {TK_NUMBER}},                           {-1, {}},                       0,              562},  // 565 the expression
     {{1, {TK_ADDOP}},                            {0, {}},                        ACTION_REQUEST, 568},  // 566 "trace -5"
     {{1, {TK_ANY}},                              {-1, {}},                       3029,           -1},   // 567 message, as classic row 507
     {{1, {TK_INTEGER}},                          {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 568 as classic row 502
@@ -274,8 +351,82 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {SK_SCIENTIFIC}},                       {1, {NT_CLAUSE}},               ACTION_REQUEST, -2},   // 584 as classic row 361
     {{1, {SK_VALUE}},                            {0, {}},                        ACTION_REQUEST, 363},  // 585 as classic row 362
     {{1, {TK_ANY}},                              {-1, {}},                       0,              587},  // 586 on at row 587
-    {{1, {TK_FUNCTION}},                         {1, {TK_LPAREN}},               0,              364},  // 587 VALUE(, on at classic row 364
+    {{1, {TK_FUNCTION}},                         {-1, {}},                       AR_FORM_WORDS,  604},  // 587 word(, on at row 604
     {{1, {TK_ANY}},                              {-1, {}},                       4007,           -1},   // 588 message: another word
+
+    // PARSE source( : a source whose template begins with "(", or VALUE(.
+    {{1, {SK_VALUE}},                            {1, {TK_LPAREN}},               0,              384},  // 589 PARSE VALUE(, on at classic row 384
+    {{1, {SK_ARG}},                              {1, {TK_LPAREN}},               0,              128},  // 590 on at classic row 128
+    {{1, {SK_PULL}},                             {1, {TK_LPAREN}},               0,              128},  // 591 on at classic row 128
+    {{1, {SK_LINEIN}},                           {1, {TK_LPAREN}},               0,              128},  // 592 on at classic row 128
+    {{1, {SK_SOURCE}},                           {1, {TK_LPAREN}},               0,              128},  // 593 on at classic row 128
+    {{1, {SK_VERSION}},                          {1, {TK_LPAREN}},               0,              128},  // 594 on at classic row 128
+    {{1, {SK_VAR}},                              {-1, {}},                       3025,           -1},   // 595 message: no name
+    {{1, {TK_ANY}},                              {-1, {}},                       4011,           -1},   // 596 message, as classic row 382
+
+    // SIGNAL word( : only VALUE takes an expression.
+    {{1, {SK_VALUE}},                            {1, {TK_LPAREN}},               0,              486},  // 597 SIGNAL VALUE(, on at classic row 486
+    {{1, {SK_ON}},                               {-1, {}},                       4022,           -1},   // 598 message: no condition
+    {{1, {SK_OFF}},                              {-1, {}},                       4022,           -1},   // 599 message: no condition
+    {{1, {TK_ANY}},                              {-1, {}},                       4019,           -1},   // 600 message, as classic row 473
+
+    // NUMERIC word( : DIGITS and FUZZ take an expression.
+    {{1, {SK_DIGITS}},                           {1, {TK_LPAREN}},               0,              354},  // 601 on at classic row 354
+    {{1, {SK_FUZZ}},                             {1, {TK_LPAREN}},               0,              354},  // 602 on at classic row 354
+    {{1, {TK_ANY}},                              {-1, {}},                       4007,           -1},   // 603 message: FORM( or another word
+
+    // NUMERIC FORM word( : only VALUE takes an expression.
+    {{1, {SK_VALUE}},                            {1, {TK_LPAREN}},               0,              364},  // 604 on at classic row 364
+    {{1, {SK_ENGINEERING}},                      {-1, {}},                       4009,           -1},   // 605 message: "(" after the form
+    {{1, {SK_SCIENTIFIC}},                       {-1, {}},                       4009,           -1},   // 606 message: "(" after the form
+    {{1, {TK_ANY}},                              {-1, {}},                       4007,           -1},   // 607 message, as row 588
+
+    // TRACE word( : only VALUE takes an expression.
+    {{1, {SK_VALUE}},                            {1, {TK_LPAREN}},               0,              562},  // 608 TRACE VALUE(
+    {{1, {TK_ANY}},                              {-1, {}},                       4001,           -1},   // 609 message: a setting and "("
+
+    // ADDRESS and a number: an environment named by a constant symbol.
+    {{1, {TK_INTEGER}},                          {0, {}},                        ACTION_REQUEST, 117},  // 610 on at classic row 117
+    {{1, {TK_NUMBER}},                           {0, {}},                        ACTION_REQUEST, 117},  // 611 on at classic row 117
+    {{1, {TK_ANY}},                              {-1, {}},                       3007,           -1},   // 612 message, as classic row 113
+
+    // UPPER and a list of names, as DROP has them.
+    {{1, {KW_UPPER}},                            {0, {}},                        ACTION_REQUEST, 260},  // 613 on at classic row 260
+    {{1, {TK_ANY}},                              {-1, {}},                       3032,           -1},   // 614 message, as classic row 40
+
+    // A DO keyword where an expression of DO must begin ("do i = 1 to by",
+    // "do i = to"): each expression start first calls the check at row 615.
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       AR_LOOP_START_WORDS, -1},  // 615 TO, BY, FOR, WHILE, UNTIL
+    {{1, {SK_TO}},                               {-1, {}},                       3022,           -1},   // 616 message
+    {{1, {SK_BY}},                               {-1, {}},                       3022,           -1},   // 617 message
+    {{1, {SK_FOR}},                              {-1, {}},                       3022,           -1},   // 618 message
+    {{1, {SK_WHILE}},                            {-1, {}},                       3022,           -1},   // 619 message
+    {{1, {SK_UNTIL}},                            {-1, {}},                       3022,           -1},   // 620 message
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -2},   // 621 return
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 622 as classic row 201, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 623
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              202},  // 624 on at classic row 202
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 625 as classic row 210, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 626
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              211},  // 627 on at classic row 211
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 628 as classic row 218, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 629
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              219},  // 630 on at classic row 219
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 631 as classic row 226, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 632
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              227},  // 633 on at classic row 227
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 634 as classic row 234, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 635
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              235},  // 636 on at classic row 235
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 637 as classic row 241, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 638
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              242},  // 639 on at classic row 242
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 640 as classic row 248, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 641
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              249},  // 642 on at classic row 249
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 643 as classic row 255, after the check
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 644
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              256},  // 645 on at classic row 256
 };
 // clang-format on
 

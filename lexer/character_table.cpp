@@ -45,6 +45,7 @@ void derive_character_table(CharacterTable& table, const DialectTables& dialect)
     table.flags[ch + 1] = flags;
     CharacterClass start = kStartClasses.of[ch + 1];
     if (dialect.blanks.has[ch]) start = kBlank;
+    if (dialect.not_signs.has[ch]) start = kOperator;  // read as "\" is
     table.lexeme_class[ch + 1] = start == kSymbolStart && !valid ? kInvalid : start;
   }
   table.derived_from = &dialect;

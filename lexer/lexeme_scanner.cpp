@@ -462,10 +462,12 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
   return finish_operator(run, TK_COMPARE);
 }
 
-// A backslash or a caret: a negated comparison, or the not operator.  The
-// text always holds a backslash.
-[[nodiscard]] bool scan_not(LexerRun& run) {
-  store(run.lexer, '\\');
+// A backslash, a caret or a not sign of the dialect: a negated comparison,
+// or the not operator.  The text holds a backslash for a caret, so that
+// both spellings read alike; a dialect's not sign keeps its own character,
+// so that a report shows what the program holds.
+[[nodiscard]] bool scan_not(LexerRun& run, char first) {
+  store(run.lexer, first == '^' ? '\\' : first);
   int16_t ch;
   if (!next_operator_char(run, ch)) return false;  // 501 or 701: the program ends at once
   if (ch != '<' && ch != '=' && ch != '>') return finish_operator(run, TK_NOT);
@@ -570,7 +572,7 @@ void take_name_before(LexerRun& run) {
     case '>':
       return scan_angle(run, '>', '<');
     default:
-      return scan_not(run);  // backslash or caret
+      return scan_not(run, static_cast<char>(first));  // backslash, caret or a not sign
   }
 }
 

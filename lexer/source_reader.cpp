@@ -67,11 +67,20 @@ std::size_t end_lines_at_carriage_returns(unsigned char* data, std::size_t lengt
 }
 
 // Applies the text conventions to freshly read bytes in place: a Ctrl-Z
-// ends the data, and carriage returns vanish or end lines, as the dialect
-// has it.  Returns the length kept.
+// ends the data (or, as the dialect may have it, only the last byte of the
+// data does: a Ctrl-Z before other bytes stays, for the lexer to judge),
+// and carriage returns vanish or end lines, as the dialect has it.
+// Returns the length kept.
 std::size_t apply_text_conventions(SourceReader& reader, std::size_t length) {
   unsigned char* data = reader.block;
-  if (void* ctrl_z = std::memchr(data, kCtrlZ, length)) {
+  if (reader.ctrl_z_ends_only_last) {
+    // The last byte of a block is taken for the last of the data: the block
+    // after it is not read yet.
+    if (length > 0 && data[length - 1] == kCtrlZ) {
+      --length;
+      reader.data_ended = true;
+    }
+  } else if (void* ctrl_z = std::memchr(data, kCtrlZ, length)) {
     length = static_cast<std::size_t>(static_cast<unsigned char*>(ctrl_z) - data);
     reader.data_ended = true;
   }
@@ -159,6 +168,7 @@ void reset_source(SourceReader& reader) {
 int16_t open_source(LexerRun& run) {
   SourceReader& reader = run.reader;
   reader.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
+  reader.ctrl_z_ends_only_last = run.dialect->ctrl_z_ends_only_last;
   if (!reader.from_memory) {
     int fd = open_file(run.source_name);
     if (fd < 0) {

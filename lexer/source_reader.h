@@ -28,7 +28,8 @@ struct SourceReader {
   int16_t source_open = 0;                 // TRUE until the window has drained the file
   // The file is read in blocks; the window still takes one character per
   // slide.  A block holds only delivered characters: carriage returns are
-  // removed (or made line ends) and a Ctrl-Z cuts it when it is read.
+  // removed (or made line ends) and a Ctrl-Z cuts it when it is read (in a
+  // dialect that has it so, only one that is the last byte of the data).
   unsigned char block[kBlockSize];
   std::size_t block_length = 0;            // characters of `block` in use
   std::size_t block_pos = 0;               // the next character to deliver
@@ -36,6 +37,7 @@ struct SourceReader {
   bool read_failed = false;                // the data ended because a read failed
   ReadFunction read = read_file;           // tests put a failing read here
   bool carriage_return_ends_line = false;  // the dialect's; else carriage returns vanish
+  bool ctrl_z_ends_only_last = false;      // the dialect's; else any Ctrl-Z ends the data
   bool after_carriage_return = false;      // the last byte read was one (a line end)
   // A program held in memory is served instead of a file when set.
   bool from_memory = false;

@@ -46,6 +46,11 @@ bool row_holds(ScanRun& run, int16_t action, bool pattern_matched) {
       const char first = top >= 0 ? scan.scan_stack.texts[0][0] : ' ';
       return first == '.' || (first >= '0' && first <= '9');
     }
+    case SA_IF_EQUAL_COMPARISON_ON_TOP:
+      // "==", "=>" and "=<": after a name at a clause start, an "=" that
+      // makes an assignment of what follows.
+      return top >= 0 && scan.scan_stack.codes[top] == TK_COMPARE &&
+             scan.scan_stack.texts[top][0] == '=';
     default:
       return pattern_matched;
   }
@@ -87,6 +92,13 @@ bool scan_action(ScanRun& run, int16_t action) {
       ++scan.line_number;
       show_line(run);
       return true;
+    case SA_FUNCTION_NAME: {
+      // A grammar row would push a new entry with no text; the name is
+      // kept for the rows that read a sub-keyword from it.
+      const int16_t top = scan.scan_stack.top;
+      if (top >= 0) scan.scan_stack.codes[top] = TK_FUNCTION;
+      return true;
+    }
     default:
       return true;
   }

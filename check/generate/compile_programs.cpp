@@ -361,6 +361,7 @@ class Compiler {
       case SA_IF_CLAUSE_START:
       case SA_IF_KEYWORD_AT_BOTTOM:
       case SA_IF_CONSTANT_AT_BOTTOM:
+      case SA_IF_EQUAL_COMPARISON_ON_TOP:
         return true;
       case SA_PULL:
         out_ << "    if (!scan_pull(run)) return 1;\n";

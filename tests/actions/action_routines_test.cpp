@@ -142,10 +142,15 @@ const WordCase kWordCases[] = {
     {2038, "SELECT", KW_SELECT},
     {2038, "END", KW_END},
     {2040, "WITH", SK_WITH},
+    {2041, "TO", SK_TO},
+    {2041, "BY", SK_BY},
+    {2041, "FOR", SK_FOR},
+    {2041, "WHILE", SK_WHILE},
+    {2041, "UNTIL", SK_UNTIL},
 };
 
-const int kWordListRoutines[] = {2006, 2007, 2010, 2011, 2012, 2020, 2021, 2022, 2024,
-                                 2025, 2026, 2027, 2029, 2030, 2032, 2037, 2038, 2040};
+const int kWordListRoutines[] = {2006, 2007, 2010, 2011, 2012, 2020, 2021, 2022, 2024, 2025,
+                                 2026, 2027, 2029, 2030, 2032, 2037, 2038, 2040, 2041};
 
 bool in_list(int action, const std::string& upper_word) {
   for (const WordCase& c : kWordCases) {

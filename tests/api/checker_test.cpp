@@ -150,7 +150,7 @@ TEST(Checker, OffsetsLocateEachPlaceInTheBytes) {
       // A dialect whose lines end at a carriage return as well.
       {"a line end at a lone CR",          "x = 1\ry = (\rz = 2\r",                    11, 11, -1, -1, Dialect::modern},
       {"a line end at CRLF",               "x = 1\r\ny = (\r\n",                       12, 12, -1, -1, Dialect::modern},
-      {"a token after lone CRs",           "x = 1\r\rsay 1 ~ 2\r",                      13, 14, -1, -1, Dialect::modern},
+      {"a token after lone CRs",           "x = 1\r\rsay 1 [ 2\r",                      13, 14, -1, -1, Dialect::modern},
   };
   // clang-format on
   Checker checker;

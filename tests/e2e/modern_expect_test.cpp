@@ -1,6 +1,7 @@
-// Runs every REXX file under tests/e2e/modern through the library with the
-// modern dialect.  Each file states its expected result on its first line,
-// in a block comment or a line comment:
+// Runs every REXX file under tests/e2e/modern and its folders through the
+// library with the modern dialect (constructs/ holds programs of one
+// construct each, compared with Regina).  Each file states its expected
+// result on its first line, in a block comment or a line comment:
 //   /* expect: complete */      the check completes
 //   /* expect: 3010 at 3 */     message 3010, placed on line 3
 //   -- expect: complete         (a program that needs no comment first)
@@ -43,9 +44,11 @@ Expectation parse_expectation(const std::string& first_line) {
   return expectation;
 }
 
+const fs::path kModernFolder = TALPO_SOURCE_DIR "/tests/e2e/modern";
+
 std::vector<fs::path> modern_files() {
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(TALPO_SOURCE_DIR "/tests/e2e/modern")) {
+  for (const auto& entry : fs::recursive_directory_iterator(kModernFolder)) {
     if (entry.path().extension() == ".rexx") files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
@@ -72,10 +75,15 @@ TEST_P(ModernFile, MeetsItsExpectation) {
   EXPECT_EQ(result.position.line, expected.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ModernFile, ::testing::ValuesIn(modern_files()),
-                         [](const ::testing::TestParamInfo<fs::path>& info) {
-                           return info.param.stem().string();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModernFile, ::testing::ValuesIn(modern_files()),
+    [](const ::testing::TestParamInfo<fs::path>& info) {
+      // constructs/do_form_01.rexx runs as constructs_do_form_01
+      std::string name =
+          info.param.lexically_relative(kModernFolder).replace_extension().generic_string();
+      std::replace(name.begin(), name.end(), '/', '_');
+      return name;
+    });
 
 // The constructs modern accepts stay errors in classic, which is the default.
 TEST(ModernFile, ClassicStillRejectsTheModernForms) {
@@ -93,6 +101,10 @@ TEST(ModernFile, ClassicStillRejectsTheModernForms) {
       "/* */\nselect;\nwhen 1 then nop\nend\n",                     // SELECT; and a line end
       "/* */\nsay 1 => 2\n",                                        // a comparison spelt "=>"
       "/* */\nsignal 1\n1: nop\n",                                  // a number as a label
+      "/* */\n'lab': nop\n",                                        // a string as a label
+      "/* */\nparse arg(a) b\n",                                    // a source and "("
+      "/* */\naddress 1 'x'\n",                                     // a number as environment
+      "/* */\ntrace 'o' x\n",                                       // TRACE and an expression
   };
   Checker checker;
   for (const char* program : kModernOnly) {
@@ -100,6 +112,23 @@ TEST(ModernFile, ClassicStillRejectsTheModernForms) {
     EXPECT_NE(checker.check_memory("t", program, {.dialect = Dialect::classic}).outcome,
               Outcome::complete);
     EXPECT_EQ(checker.check_memory("t", program, {.dialect = Dialect::modern}).outcome,
+              Outcome::complete);
+  }
+}
+
+// And the errors modern adds are no errors in classic: "x == 1" is a
+// command there, and UPPER a command name.
+TEST(ModernFile, ClassicAcceptsWhatOnlyModernRejects) {
+  constexpr const char* kModernErrors[] = {
+      "/* */\nx = 1\nx == 1\n",  // a name and "==" at a clause start
+      "/* */\nupper\n",          // UPPER without names
+  };
+  Checker checker;
+  for (const char* program : kModernErrors) {
+    SCOPED_TRACE(program);
+    EXPECT_EQ(checker.check_memory("t", program, {.dialect = Dialect::classic}).outcome,
+              Outcome::complete);
+    EXPECT_NE(checker.check_memory("t", program, {.dialect = Dialect::modern}).outcome,
               Outcome::complete);
   }
 }

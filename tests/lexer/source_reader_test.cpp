@@ -204,6 +204,21 @@ TEST(SourceReader, ModernCarriageReturnsEndLines) {
             (std::vector<Lexeme>{C, {TK_SYMBOL, "ab"}, EOL, END}));
 }
 
+// In modern a Ctrl-Z ends the data only as its last byte; before other
+// bytes it is a character, in a string as anywhere (classic ends there).
+TEST(SourceReader, ModernCtrlZEndsTheDataOnlyAsTheLastByte) {
+  const Lexeme C{TK_COMMENT};
+  const Lexeme EOL{TK_EOL};
+  const Lexeme END{TK_EOF};
+  const Lexeme A{TK_SYMBOL, "a"};
+  EXPECT_EQ(lex_source("/**/\na\x1a", modern_dialect).lexemes,
+            (std::vector<Lexeme>{C, EOL, A, EOL, END}));
+  EXPECT_EQ(lex_source("/**/\n'\x1a'\x1a", modern_dialect).lexemes,
+            (std::vector<Lexeme>{C, EOL, {TK_STRING, "\x1a"}, EOL, END}));
+  EXPECT_NE(lex_source("/**/\na\x1a\x1a", modern_dialect).status, 0);  // 701
+  EXPECT_EQ(lex_source("/**/\na\x1a b").lexemes, (std::vector<Lexeme>{C, EOL, A, EOL, END}));
+}
+
 // Symbols and strings are read in the block itself up to where the window
 // would leave it; one that crosses the edge at any point is still whole.
 TEST(SourceReader, TextsCrossingTheBlockEdgeStayWhole) {

@@ -995,6 +995,10 @@ TEST(ScanMachine, PredicatesDecideTheMatchAlone) {
       {"digit at the bottom", SA_IF_CONSTANT_AT_BOTTOM, "SYMBOL'1abc' EQUAL", 0, true},
       {"period at the bottom", SA_IF_CONSTANT_AT_BOTTOM, "SYMBOL'.x' BLANK EQUAL", 0, true},
       {"name at the bottom", SA_IF_CONSTANT_AT_BOTTOM, "SYMBOL'x1' EQUAL", 0, false},
+      {"\"==\" on top", SA_IF_EQUAL_COMPARISON_ON_TOP, "SYMBOL'x' COMPARE'=='", 0, true},
+      {"\"=>\" on top", SA_IF_EQUAL_COMPARISON_ON_TOP, "SYMBOL'x' BLANK COMPARE'=>'", 0, true},
+      {"\">=\" on top", SA_IF_EQUAL_COMPARISON_ON_TOP, "SYMBOL'x' COMPARE'>='", 0, false},
+      {"\"=\" on top", SA_IF_EQUAL_COMPARISON_ON_TOP, "SYMBOL'x' EQUAL'='", 0, false},
   };
   for (const Case& c : cases) {
     for (bool pattern_matches : {false, true}) {
@@ -1067,6 +1071,19 @@ TEST(ScanMachine, CarriedEntriesAreCopiesTakenBeforeTheAction) {
   h.set_context(EXPR_CONDITION);
   EXPECT_EQ(run_scan_request(h.run, program, 2, 0), 0);
   EXPECT_EQ(h.take_delivered(), "SK_THEN'then'");
+}
+
+TEST(ScanMachine, FunctionNameKeepsTheSymbolText) {
+  // A replacement would push the function anew, with no text; the action
+  // re-codes the kept symbol entry instead.
+  const ProductionRow program[] = {
+      row({2, {TK_SYMBOL, TK_LPAREN}}, {1, {TK_SYMBOL}}, SA_FUNCTION_NAME, -1),
+      row({1, {TK_ANY}}, {-1, {}}, SA_DELIVER, -1),
+  };
+  ScanHarness h;
+  h.set_scan_stack("SYMBOL'digits' LPAREN'('");
+  EXPECT_EQ(run_scan_request(h.run, program, 2, 0), 0);
+  EXPECT_EQ(h.take_delivered(), "FUNCTION'digits'");
 }
 
 TEST(ScanMachine, StopsWithoutWritingOutsideTheScanStack) {

@@ -1,0 +1,4 @@
+-- expect: complete
+address 1 'x'
+address 1.5 'y'
+address 'env' 'cmd'

@@ -1,0 +1,2 @@
+-- expect: complete
+address system 'ls' with output stem x.

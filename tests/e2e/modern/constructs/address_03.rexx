@@ -1,0 +1,2 @@
+-- expect: 3011 at 2
+address value

@@ -1,0 +1,2 @@
+-- expect: complete
+address 1 'x'

@@ -1,0 +1,2 @@
+-- expect: complete
+address system with input stem x.

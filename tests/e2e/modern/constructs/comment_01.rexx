@@ -1,0 +1,3 @@
+-- expect: complete
+/* a */ say /* b */ 1 /* c */
+x = /* d */ 1

@@ -1,0 +1,3 @@
+-- expect: complete
+/* a /* nested */ b */
+say 1

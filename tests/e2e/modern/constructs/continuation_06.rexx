@@ -1,0 +1,5 @@
+-- expect: complete
+call f,
+ 1
+exit
+f: return

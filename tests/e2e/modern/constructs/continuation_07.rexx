@@ -1,0 +1,4 @@
+-- expect: complete
+say 1,
+
+say 2

@@ -1,0 +1,3 @@
+-- expect: complete
+x = f(1,
+ 2)

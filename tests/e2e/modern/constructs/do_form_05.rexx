@@ -1,0 +1,3 @@
+-- expect: complete
+do forever while x
+end

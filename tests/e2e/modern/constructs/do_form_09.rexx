@@ -1,0 +1,3 @@
+-- expect: complete
+do x.1 = 1 to 5
+end x.1

@@ -1,0 +1,3 @@
+-- expect: 3021 at 2
+do i = 1 while x until y
+end

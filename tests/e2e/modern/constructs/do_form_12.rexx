@@ -1,0 +1,2 @@
+-- expect: complete
+do i=1 to 5;say i;end

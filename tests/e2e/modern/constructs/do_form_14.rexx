@@ -1,0 +1,3 @@
+-- expect: 303 at 3
+do
+ say 1

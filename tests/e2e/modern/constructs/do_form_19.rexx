@@ -1,0 +1,3 @@
+-- expect: 4102 at 2
+do while
+end

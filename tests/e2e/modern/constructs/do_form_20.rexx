@@ -1,0 +1,5 @@
+-- expect: complete
+do forever
+  do j = 1 to 2
+  end j
+end

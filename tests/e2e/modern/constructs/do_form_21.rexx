@@ -1,0 +1,3 @@
+-- expect: complete
+do 1.5 = 2
+end

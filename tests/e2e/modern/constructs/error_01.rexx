@@ -1,0 +1,4 @@
+-- expect: complete
+do i = 1 to 3
+  leave j
+end

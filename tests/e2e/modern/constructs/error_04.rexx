@@ -1,0 +1,3 @@
+-- expect: 305 at 3
+do forever
+end i

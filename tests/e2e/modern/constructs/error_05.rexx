@@ -1,0 +1,3 @@
+-- expect: 3026 at 3
+select
+end

@@ -1,0 +1,2 @@
+-- expect: 3016 at 2
+call on foo

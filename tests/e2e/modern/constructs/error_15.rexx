@@ -1,0 +1,2 @@
+-- expect: 3020 at 2
+call on error name

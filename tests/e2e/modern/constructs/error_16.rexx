@@ -1,0 +1,2 @@
+-- expect: 4001 at 2
+call off error name x

@@ -1,0 +1,2 @@
+-- expect: 3009 at 2
+drop (a b)

@@ -1,0 +1,2 @@
+-- expect: 4003 at 2
+exit 1,

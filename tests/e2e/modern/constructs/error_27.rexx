@@ -1,0 +1,2 @@
+-- expect: 3010 at 2
+return (1

@@ -1,0 +1,2 @@
+-- expect: 3005 at 2
+say f(1 2

@@ -1,0 +1,3 @@
+-- expect: 3021 at 2
+do until x while y
+end

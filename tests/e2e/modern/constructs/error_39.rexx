@@ -1,0 +1,3 @@
+-- expect: complete
+do forever until x
+end

@@ -1,0 +1,3 @@
+-- expect: 3023 at 3
+do = 1
+end

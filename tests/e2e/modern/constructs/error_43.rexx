@@ -1,0 +1,3 @@
+-- expect: 3110 at 2
+do i == 1
+end

@@ -1,0 +1,4 @@
+-- expect: 3032 at 4
+if a then nop
+else
+else nop

@@ -1,0 +1,2 @@
+-- expect: 3030 at 2
+when a

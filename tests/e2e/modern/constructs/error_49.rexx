@@ -1,0 +1,4 @@
+-- expect: 3023 at 3
+select
+ when a then
+end

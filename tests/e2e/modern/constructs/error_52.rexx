@@ -1,0 +1,4 @@
+-- expect: complete
+select
+ when a then nop;;
+end

@@ -1,0 +1,2 @@
+-- expect: complete
+address 'a' 'b' 'c'

@@ -1,0 +1,2 @@
+-- expect: 4016 at 2
+say 'a' 'b' ,

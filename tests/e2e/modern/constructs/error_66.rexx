@@ -1,0 +1,3 @@
+-- expect: 702 at 3
+x = 'abc'
+y = x"

@@ -1,0 +1,2 @@
+-- expect: 3017 at 2
+call f 1,

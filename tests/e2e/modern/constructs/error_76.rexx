@@ -1,0 +1,2 @@
+-- expect: 4014 at 2
+push 1,

@@ -1,0 +1,2 @@
+-- expect: 3021 at 2
+nop;nop nop

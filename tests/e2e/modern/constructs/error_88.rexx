@@ -1,0 +1,2 @@
+-- expect: 3110 at 2
+say 1e+

@@ -1,0 +1,2 @@
+-- expect: complete
+say 0x10

@@ -1,0 +1,4 @@
+-- expect: complete
+call 'f' 1
+exit
+'f': return

@@ -1,0 +1,4 @@
+-- expect: complete
+x = +1
+y = -x
+z = \\x

@@ -1,0 +1,2 @@
+-- expect: 701 at 2
+x = a ¬= b

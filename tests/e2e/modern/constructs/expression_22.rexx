@@ -1,0 +1,3 @@
+-- expect: complete
+x = a<>b
+y = a><b

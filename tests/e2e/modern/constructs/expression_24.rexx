@@ -1,0 +1,2 @@
+-- expect: complete
+x = a & & b

@@ -1,0 +1,3 @@
+-- expect: 3110 at 3
+if a then nop
+else

@@ -1,0 +1,2 @@
+-- expect: complete
+if a = 1 & b = 2 | \c then nop

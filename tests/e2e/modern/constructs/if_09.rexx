@@ -1,0 +1,2 @@
+-- expect: 3024 at 2
+if then nop

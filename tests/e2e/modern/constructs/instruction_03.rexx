@@ -1,0 +1,2 @@
+-- expect: complete
+exit 1 2

@@ -1,0 +1,2 @@
+-- expect: 3025 at 2
+drop 1

@@ -1,0 +1,2 @@
+-- expect: 4013 at 2
+procedure foo

@@ -1,0 +1,2 @@
+-- expect: 3023 at 2
+end

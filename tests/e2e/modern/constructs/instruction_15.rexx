@@ -1,0 +1,2 @@
+-- expect: 3032 at 2
+then nop

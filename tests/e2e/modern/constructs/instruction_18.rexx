@@ -1,0 +1,2 @@
+-- expect: 3013 at 2
+call

@@ -1,0 +1,4 @@
+-- expect: complete
+call 'f'
+exit
+f: return

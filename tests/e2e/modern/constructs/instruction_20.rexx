@@ -1,0 +1,2 @@
+-- expect: 3014 at 2
+call (f)

@@ -1,0 +1,4 @@
+-- expect: complete
+'cmd' arg1
+"ls -l"
+'x'y

@@ -1,0 +1,2 @@
+-- expect: complete
+say 1 ; ; say 2

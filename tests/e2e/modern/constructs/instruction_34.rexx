@@ -1,0 +1,2 @@
+-- expect: complete
+address 'x' ; say 1

@@ -1,0 +1,4 @@
+-- expect: complete
+say 'a'
+
+

@@ -1,0 +1,4 @@
+-- expect: complete
+_x = 1
+!y = 2
+?z = 3

@@ -1,0 +1,3 @@
+-- expect: complete
+x = 1
+y = 2

@@ -1,0 +1,3 @@
+-- expect: complete
+interpret 'say 1'
+interpret x';'y

@@ -1,0 +1,2 @@
+-- expect: 4102 at 2
+interpret

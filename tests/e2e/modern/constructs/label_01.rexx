@@ -1,0 +1,6 @@
+-- expect: complete
+call a
+exit
+a:
+b: procedure expose x
+ return

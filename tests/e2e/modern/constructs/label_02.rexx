@@ -1,0 +1,2 @@
+-- expect: complete
+a: b: c: nop

@@ -1,0 +1,4 @@
+-- expect: complete
+call lab
+exit
+lab : return

@@ -1,0 +1,3 @@
+-- expect: complete
+lab:procedure
+return

@@ -1,0 +1,5 @@
+-- expect: complete
+do i = 1 to 3
+ iterate i
+ leave i
+end i

@@ -1,0 +1,4 @@
+-- expect: complete
+x = 1 /* multi
+   line comment */ + 2
+done:

@@ -1,0 +1,4 @@
+-- expect: complete
+'ls' '-l' | 'grep' x
+say f('(') f(')')
+drop x.

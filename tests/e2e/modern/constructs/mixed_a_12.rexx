@@ -1,0 +1,4 @@
+-- expect: complete
+y = x'b'
+say x"y"
+say 'a' ; ;

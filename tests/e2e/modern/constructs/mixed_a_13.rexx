@@ -1,0 +1,2 @@
+-- expect: complete
+call sub; exit; sub: procedure; return

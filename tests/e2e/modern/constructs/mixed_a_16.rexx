@@ -1,0 +1,9 @@
+-- expect: complete
+if a then
+  do
+    nop
+  end
+else
+  do
+    nop
+  end

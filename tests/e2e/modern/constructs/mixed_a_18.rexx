@@ -1,0 +1,10 @@
+-- expect: complete
+select
+  when a then
+    nop
+  when b then
+    if c then nop
+    else nop
+  otherwise
+    nop
+end

@@ -1,0 +1,4 @@
+-- expect: complete
+x = 'a' ||,
+    'b' ||,
+    'c'

@@ -1,0 +1,5 @@
+-- expect: complete
+call f 'a',,
+  'b'
+exit
+f: return

@@ -1,0 +1,3 @@
+-- expect: complete
+say 'x' /* c */ ,
+  'y'

@@ -1,0 +1,5 @@
+-- expect: complete
+address system
+'ls'
+address
+address cmd 'x'

@@ -1,0 +1,2 @@
+-- expect: complete
+push; queue; push ''; queue ''

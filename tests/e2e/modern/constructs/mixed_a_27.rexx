@@ -1,0 +1,2 @@
+-- expect: complete
+interpret 'x = 1'; interpret x

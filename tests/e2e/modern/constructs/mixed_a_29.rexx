@@ -1,0 +1,3 @@
+-- expect: complete
+exit 0
+/* trailing */

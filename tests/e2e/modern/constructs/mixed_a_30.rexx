@@ -1,0 +1,6 @@
+-- expect: complete
+say 1
+
+
+
+/* end */

@@ -1,0 +1,3 @@
+-- expect: complete
+lab1:
+lab2: ; lab3:nop

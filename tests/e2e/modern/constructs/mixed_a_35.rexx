@@ -1,0 +1,2 @@
+-- expect: complete
+x = "it's"; y = 'say "hi"'

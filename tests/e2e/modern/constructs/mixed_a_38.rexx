@@ -1,0 +1,3 @@
+-- expect: complete
+call charout , 'x'
+call lineout , 'y'

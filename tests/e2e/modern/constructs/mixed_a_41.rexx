@@ -1,0 +1,4 @@
+-- expect: complete
+do while \done
+ done = 1
+end

@@ -1,0 +1,2 @@
+-- expect: complete
+say 1 2 3; say; say ''

@@ -1,0 +1,2 @@
+-- expect: complete
+say 'a'	'b'		'c'

@@ -1,0 +1,4 @@
+-- expect: complete
+call a.b
+exit
+a.b: return

@@ -1,0 +1,4 @@
+-- expect: complete
+call _x
+exit
+_x: return

@@ -1,0 +1,2 @@
+-- expect: complete
+x = abs(-1) max(1,2) min(1,2)

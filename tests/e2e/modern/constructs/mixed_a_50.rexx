@@ -1,0 +1,2 @@
+-- expect: complete
+do k = 1 to words(s); w = word(s, k); end

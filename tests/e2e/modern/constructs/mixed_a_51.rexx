@@ -1,0 +1,3 @@
+-- expect: complete
+signal off error
+call off error

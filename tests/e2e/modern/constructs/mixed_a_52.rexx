@@ -1,0 +1,4 @@
+-- expect: complete
+call on error name handler
+exit
+handler: return

@@ -1,0 +1,3 @@
+-- expect: complete
+x = when(1)
+y = end(2)

@@ -1,0 +1,2 @@
+-- expect: complete
+parse var x a '(' b ')' c

@@ -1,0 +1,2 @@
+-- expect: complete
+procedure expose a. b c.d

@@ -1,0 +1,3 @@
+-- expect: complete
+say f /* */ (1)
+say f (1)

@@ -1,0 +1,3 @@
+-- expect: complete
+do i=1to 5
+end

@@ -1,0 +1,2 @@
+-- expect: complete
+select;when a then nop;otherwise;end

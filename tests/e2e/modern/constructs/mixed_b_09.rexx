@@ -1,0 +1,8 @@
+-- expect: complete
+select
+ when a
+  then
+   do
+     nop
+   end
+end

@@ -1,0 +1,3 @@
+-- expect: complete
+if a then nop
+else do; nop; end

@@ -1,0 +1,3 @@
+-- expect: complete
+numeric digits digits()+2
+numeric form value 'SCIENTIFIC'

@@ -1,0 +1,4 @@
+-- expect: complete
+trace value 'o'
+trace "?"
+trace value(x)

@@ -1,0 +1,3 @@
+-- expect: complete
+call lineout 'f', , 1
+exit -1

@@ -1,0 +1,2 @@
+-- expect: complete
+if x then return; else return 1

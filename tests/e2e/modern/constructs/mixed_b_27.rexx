@@ -1,0 +1,5 @@
+-- expect: complete
+if a then
+
+
+  nop

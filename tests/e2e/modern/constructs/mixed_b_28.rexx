@@ -1,0 +1,4 @@
+-- expect: complete
+if a
+
+ then nop

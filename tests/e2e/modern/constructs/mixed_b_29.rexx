@@ -1,0 +1,6 @@
+-- expect: complete
+select
+
+ when a then nop
+
+end

@@ -1,0 +1,3 @@
+-- expect: complete
+parse value 1 2 with,
+ a b

@@ -1,0 +1,3 @@
+-- expect: complete
+say 'a' /* multi
+ line */ 'b'

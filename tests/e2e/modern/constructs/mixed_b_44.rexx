@@ -1,0 +1,4 @@
+-- expect: complete
+call f /* c */ 1
+exit
+f: return

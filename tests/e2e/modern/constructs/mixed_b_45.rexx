@@ -1,0 +1,3 @@
+-- expect: complete
+signal on error /* c */ name e
+e: nop

@@ -1,0 +1,3 @@
+-- expect: complete
+if /* c */ a /* c */ then /* c */ nop /* c */
+else /* c */ nop

@@ -1,0 +1,2 @@
+-- expect: complete
+parse /* c */ arg /* c */ a b

@@ -1,0 +1,2 @@
+-- expect: complete
+numeric /* c */ digits /* c */ 5

@@ -1,0 +1,2 @@
+-- expect: complete
+address /* c */ system /* c */ 'ls'

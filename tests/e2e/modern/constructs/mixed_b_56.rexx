@@ -1,0 +1,2 @@
+-- expect: complete
+drop /* c */ a /* c */ b

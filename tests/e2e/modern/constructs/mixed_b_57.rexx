@@ -1,0 +1,2 @@
+-- expect: complete
+exit /* c */ 0

@@ -1,0 +1,2 @@
+-- expect: complete
+procedure /* c */ expose /* c */ a

@@ -1,0 +1,2 @@
+-- expect: 4007 at 2
+numeric

@@ -1,0 +1,2 @@
+-- expect: complete
+numeric digits 5 6

@@ -1,0 +1,2 @@
+-- expect: 4012 at 2
+parse value x

@@ -1,0 +1,2 @@
+-- expect: complete
+parse value x with a b,c

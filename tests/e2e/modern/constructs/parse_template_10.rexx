@@ -1,0 +1,2 @@
+-- expect: complete
+parse var x.1 a

@@ -1,0 +1,3 @@
+-- expect: complete
+arg a b, c
+pull d

@@ -1,0 +1,2 @@
+-- expect: complete
+parse var x a = 3 b

@@ -1,0 +1,5 @@
+-- expect: complete
+select
+ when a
+ then nop
+end

@@ -1,0 +1,3 @@
+-- expect: 3027 at 3
+select
+ when a then nop

@@ -1,0 +1,4 @@
+-- expect: 3021 at 2
+select x
+ when a then nop
+end

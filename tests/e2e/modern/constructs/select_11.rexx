@@ -1,0 +1,4 @@
+-- expect: complete
+select
+ when a then if b then nop; else nop
+end

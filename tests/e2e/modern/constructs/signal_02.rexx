@@ -1,0 +1,2 @@
+-- expect: 4022 at 2
+signal on foo

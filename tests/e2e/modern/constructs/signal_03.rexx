@@ -1,0 +1,2 @@
+-- expect: 4019 at 2
+signal

@@ -1,0 +1,2 @@
+-- expect: 4025 at 2
+signal on error name

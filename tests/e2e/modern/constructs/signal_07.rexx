@@ -1,0 +1,4 @@
+-- expect: complete
+call on error
+call on halt name h
+call off error

@@ -1,0 +1,2 @@
+-- expect: 702 at 2
+x = "abc'

@@ -1,0 +1,2 @@
+-- expect: complete
+x = '4142 43'x

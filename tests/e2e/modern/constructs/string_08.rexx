@@ -1,0 +1,3 @@
+-- expect: complete
+x = 'ab'X
+y = '01'B

@@ -1,0 +1,5 @@
+-- expect: complete
+say "ab"
+/* ab */
+say 2
+

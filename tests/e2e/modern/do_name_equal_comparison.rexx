@@ -1,0 +1,5 @@
+-- expect: 3110 at 4
+do i = 1 to 2
+end
+do i == 1
+end

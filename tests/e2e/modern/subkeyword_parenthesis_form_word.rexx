@@ -1,0 +1,3 @@
+-- expect: 4009 at 3
+numeric form value(1)
+numeric form scientific(1)

@@ -1,0 +1,3 @@
+-- expect: 4019 at 3
+signal value(x)
+signal foo(1)

@@ -1,0 +1,3 @@
+-- expect: 3025 at 3
+upper x
+upper x = 1
