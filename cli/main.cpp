@@ -14,7 +14,6 @@
 #include <iostream>
 #include <map>
 
-#include "cli/config.h"
 #include "cli/exit_status.h"
 #include "cli/input.h"
 #include "cli/options.h"
@@ -22,6 +21,7 @@
 #include "cli/runner.h"
 #include "cli/walk.h"
 #include "cli/writer.h"
+#include "config/config.h"
 
 namespace talpo::cli {
 

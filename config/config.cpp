@@ -1,13 +1,13 @@
 // The configuration file, parsed with toml++: every key checked for its
 // type and values, and every fault named by file, line and key.
-#include "cli/config.h"
+#include "config/config.h"
 
 #include <fnmatch.h>
 #include <toml++/toml.h>
 
 #include <filesystem>
 
-namespace talpo::cli {
+namespace talpo {
 
 namespace {
 
@@ -119,4 +119,4 @@ bool excluded(const Config& config, const std::string& file) {
   return false;
 }
 
-}  // namespace talpo::cli
+}  // namespace talpo

@@ -8,7 +8,7 @@
 
 #include "talpo/check.h"
 
-namespace talpo::cli {
+namespace talpo {
 
 constexpr const char* kConfigName = ".talpo.toml";
 
@@ -33,4 +33,4 @@ std::optional<Config> load_config(const std::string& path, std::string& error);
 // exclude patterns, relative to the config's folder.
 bool excluded(const Config& config, const std::string& file);
 
-}  // namespace talpo::cli
+}  // namespace talpo

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "cli/config.h"
+#include "config/config.h"
 
 namespace talpo::lsp {
 
@@ -41,9 +41,9 @@ CheckOptions options_for_document(std::string_view uri, CheckOptions options, bo
   const std::optional<std::string> path = path_of_uri(uri);
   if (!path) return options;
   const std::optional<std::string> found =
-      cli::find_config(std::filesystem::path(*path).parent_path().string());
+      find_config(std::filesystem::path(*path).parent_path().string());
   if (!found) return options;
-  const std::optional<cli::Config> config = cli::load_config(*found, error);
+  const std::optional<Config> config = load_config(*found, error);
   if (!config) return options;
   if (!keep_dialect && config->dialect) options.dialect = *config->dialect;
   options.disabled_warnings |= config->disabled;
