@@ -147,6 +147,20 @@ describe("playground page", () => {
     await page.close();
   });
 
+  it("lists every error and the early checks' warnings in file order", async () => {
+    const program = "say 1 +\nsay 2\nsignal nowhere\nx = (1\n";
+    const page = await openPlayground(`#dialect=modern&code=${encodeURIComponent(program)}`);
+    const expected = [
+      finding("error", "1:8 Invalid expression 10 [TALPO3110]"),
+      finding("warning", "3:8 SIGNAL names the label nowhere, which is not in the file [TALPOW001]"),
+      finding("warning", "4:1 this clause can never run: it follows an unconditional SIGNAL [TALPOW004]"),
+      finding("error", "4:7 Unmatched \"(\" in expression [TALPO3010]"),
+    ];
+    assert.deepEqual(await findingsOnceShown(page, expected), expected);
+    assert.equal((await page.$$(".cm-lintRange-warning")).length, 2);
+    await page.close();
+  });
+
   it("checks again in the dialect chosen", async () => {
     const program = "say 'no leading comment'\n";
     const page = await openPlayground(`#dialect=modern&code=${encodeURIComponent(program)}`);

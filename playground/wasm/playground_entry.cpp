@@ -1,7 +1,7 @@
 // The page's way into the checker: check a program held in memory and hand
 // back its findings as JSON text, each with its rule's explanation, for the
-// page's script to show.  A list even though a check reports one finding
-// today, so that the page need not change when it reports more.
+// page's script to show: every error of the program and the early checks'
+// warnings, in file order.
 #include <talpo/check.h>
 #include <talpo/explanations.h>
 
@@ -16,15 +16,43 @@ std::string explanation_of(talpo::RuleCode rule) {
   return explanation != nullptr ? talpo::render_text(*explanation) : std::string();
 }
 
-// One finding; every finding the checker reports today is an error.
-nlohmann::json finding_json(const talpo::CheckResult& result) {
-  return {{"severity", "error"},
-          {"code", talpo::rule_code_text(result.rule)},
-          {"message", result.message},
-          {"line", result.position.line},
-          {"column", result.position.column},
-          {"endColumn", result.position.end_column},
-          {"explanation", explanation_of(result.rule)}};
+const char* severity_name(talpo::Severity severity) {
+  return severity == talpo::Severity::warning ? "warning" : "error";
+}
+
+// One finding, an error or a warning.
+template <typename Finding>
+nlohmann::json finding_json(const Finding& finding) {
+  return {{"severity", severity_name(finding.severity)},
+          {"code", talpo::rule_code_text(finding.rule)},
+          {"message", finding.message},
+          {"line", finding.position.line},
+          {"column", finding.position.column},
+          {"endColumn", finding.position.end_column},
+          {"explanation", explanation_of(finding.rule)}};
+}
+
+bool comes_before(const talpo::SourcePosition& a, const talpo::SourcePosition& b) {
+  return a.line != b.line ? a.line < b.line : a.column < b.column;
+}
+
+// The errors and the warnings merged in file order; an error before a
+// warning at the same place.
+nlohmann::json findings_json(const talpo::Checker& checker) {
+  nlohmann::json findings = nlohmann::json::array();
+  const auto errors = checker.findings();
+  const auto warnings = checker.warnings();
+  std::size_t e = 0;
+  std::size_t w = 0;
+  while (e < errors.size() || w < warnings.size()) {
+    if (w == warnings.size() ||
+        (e < errors.size() && !comes_before(warnings[w].position, errors[e].position))) {
+      findings.push_back(finding_json(errors[e++]));
+    } else {
+      findings.push_back(finding_json(warnings[w++]));
+    }
+  }
+  return findings;
 }
 
 talpo::Dialect dialect_of(int number) {
@@ -42,10 +70,10 @@ talpo::Dialect dialect_of(int number) {
 extern "C" const char* talpo_check(const char* bytes, std::size_t length, int dialect) {
   static talpo::Checker checker;  // quiet: prints nothing, sounds nothing
   static std::string json;
-  const talpo::CheckResult result =
-      checker.check_memory("playground", {bytes, length}, {.dialect = dialect_of(dialect)});
-  nlohmann::json findings = nlohmann::json::array();
-  if (result.outcome != talpo::Outcome::complete) findings.push_back(finding_json(result));
+  const talpo::CheckOptions options{
+      .dialect = dialect_of(dialect), .warnings = true, .all_findings = true};
+  (void)checker.check_memory("playground", {bytes, length}, options);
+  const nlohmann::json findings = findings_json(checker);
   // Bytes that are not UTF-8 (the checker's texts quote the program) become
   // U+FFFD rather than an exception.
   json = nlohmann::json{{"findings", findings}}.dump(-1, ' ', false,
