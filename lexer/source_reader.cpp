@@ -74,11 +74,11 @@ std::size_t end_lines_at_carriage_returns(unsigned char* data, std::size_t lengt
 std::size_t apply_text_conventions(SourceReader& reader, std::size_t length) {
   unsigned char* data = reader.block;
   if (reader.ctrl_z_ends_only_last) {
-    // The last byte of a block is taken for the last of the data: the block
-    // after it is not read yet.
+    // A Ctrl-Z that ends the block is held back until the next read tells
+    // whether any byte follows it.
     if (length > 0 && data[length - 1] == kCtrlZ) {
       --length;
-      reader.data_ended = true;
+      reader.held_ctrl_z = true;
     }
   } else if (void* ctrl_z = std::memchr(data, kCtrlZ, length)) {
     length = static_cast<std::size_t>(static_cast<unsigned char*>(ctrl_z) - data);
@@ -92,11 +92,14 @@ std::size_t apply_text_conventions(SourceReader& reader, std::size_t length) {
 
 // Takes the next bytes into the block: from the file, or copied from the
 // program in memory, so that both pass the same text conventions.
-ssize_t read_bytes(SourceReader& reader) {
-  if (!reader.from_memory) return reader.read(reader.source_file, reader.block, kBlockSize);
+// The bytes go into the block from `offset` on.
+ssize_t read_bytes(SourceReader& reader, std::size_t offset) {
+  unsigned char* into = reader.block + offset;
+  const std::size_t room = kBlockSize - offset;
+  if (!reader.from_memory) return reader.read(reader.source_file, into, room);
   std::size_t length = reader.memory_size - reader.memory_pos;
-  if (length > kBlockSize) length = kBlockSize;
-  if (length > 0) std::memcpy(reader.block, reader.memory + reader.memory_pos, length);
+  if (length > room) length = room;
+  if (length > 0) std::memcpy(into, reader.memory + reader.memory_pos, length);
   reader.memory_pos += length;
   return static_cast<ssize_t>(length);
 }
@@ -109,14 +112,19 @@ void fill_block(SourceReader& reader) {
   reader.block_pos = 0;
   reader.block_length = 0;
   while (!reader.data_ended && reader.block_length == 0) {
-    ssize_t got = read_bytes(reader);
+    // A Ctrl-Z held back from the block before goes first, as the next
+    // bytes show it was not the last.
+    const std::size_t held = reader.held_ctrl_z ? 1 : 0;
+    ssize_t got = read_bytes(reader, held);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
-      reader.data_ended = true;
+      reader.data_ended = true;  // a Ctrl-Z held back was the last byte, and is dropped
       reader.read_failed = got < 0;
       break;
     }
-    reader.block_length = apply_text_conventions(reader, static_cast<std::size_t>(got));
+    reader.held_ctrl_z = false;
+    if (held) reader.block[0] = kCtrlZ;
+    reader.block_length = apply_text_conventions(reader, static_cast<std::size_t>(got) + held);
   }
 }
 
@@ -155,6 +163,7 @@ void reset_source(SourceReader& reader) {
   reader.block_pos = 0;
   reader.data_ended = false;
   reader.read_failed = false;
+  reader.held_ctrl_z = false;
   reader.from_memory = false;
   reader.memory = nullptr;
   reader.memory_size = 0;

@@ -38,7 +38,8 @@ struct SourceReader {
   ReadFunction read = read_file;           // tests put a failing read here
   bool carriage_return_ends_line = false;  // the dialect's; else carriage returns vanish
   bool ctrl_z_ends_only_last = false;      // the dialect's; else any Ctrl-Z ends the data
-  bool after_carriage_return = false;      // the last byte read was one (a line end)
+  bool held_ctrl_z = false;  // a Ctrl-Z ended the latest block; the next read tells if it was last
+  bool after_carriage_return = false;  // the last byte read was one (a line end)
   // A program held in memory is served instead of a file when set.
   bool from_memory = false;
   const unsigned char* memory = nullptr;

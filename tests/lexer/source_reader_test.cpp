@@ -217,6 +217,13 @@ TEST(SourceReader, ModernCtrlZEndsTheDataOnlyAsTheLastByte) {
             (std::vector<Lexeme>{C, EOL, {TK_STRING, "\x1a"}, EOL, END}));
   EXPECT_NE(lex_source("/**/\na\x1a\x1a", modern_dialect).status, 0);  // 701
   EXPECT_EQ(lex_source("/**/\na\x1a b").lexemes, (std::vector<Lexeme>{C, EOL, A, EOL, END}));
+  // The last byte of a block is the data's last only when nothing follows.
+  const std::string string_across_the_edge = placed(kBlockSize - 1, 2, "\n'\x1a' b\x1a");
+  EXPECT_EQ(
+      lex_source(string_across_the_edge, modern_dialect).lexemes,
+      (std::vector<Lexeme>{C, EOL, {TK_STRING, "\x1a"}, {TK_BLANK}, {TK_SYMBOL, "b"}, EOL, END}));
+  EXPECT_EQ(lex_source(placed(kBlockSize - 1, 2, "\na\x1a"), modern_dialect).lexemes,
+            (std::vector<Lexeme>{C, EOL, A, EOL, END}));
 }
 
 // Symbols and strings are read in the block itself up to where the window
