@@ -174,6 +174,7 @@ void find_comments(EarlyRecord& early, std::string_view source, bool line_commen
 // Whether "talpo:" is in `source`.  Most files have none; memchr for the
 // rarer colon runs far faster over a whole file than a search for the word.
 bool holds_marker(std::string_view source) {
+  if (source.empty()) return false;  // an empty file's view may have no data pointer
   const std::size_t prefix = kMarker.size() - 1;
   const char* at = source.data();
   const char* end = source.data() + source.size();
