@@ -25,36 +25,35 @@ Range range_of(const SourcePosition& where, const Document& document) {
   return {from, to};
 }
 
+// What an error and a warning share: the rule, the text, the range and
+// the entry's heading on the messages page, as Markdown renderers anchor it.
+template <typename Finding>
+Diagnostic diagnostic_of(const Finding& finding, const Document& document, std::string_view docs) {
+  Diagnostic diagnostic;
+  diagnostic.severity = finding.severity;
+  diagnostic.rule = finding.rule;
+  diagnostic.code = rule_code_text(finding.rule);
+  diagnostic.message = finding.message;
+  diagnostic.range = range_of(finding.position, document);
+  if (const Explanation* explanation = find_explanation(finding.rule)) {
+    diagnostic.href = std::string(docs) + "#" + explanation->anchor;
+  }
+  return diagnostic;
+}
+
 }  // namespace
 
 std::optional<Diagnostic> to_diagnostic(const CheckResult& result, const Document& document,
                                         std::string_view docs) {
   if (result.outcome == Outcome::complete) return std::nullopt;
-  Diagnostic diagnostic;
-  diagnostic.rule = result.rule;
-  diagnostic.code = rule_code_text(result.rule);
-  diagnostic.message = result.message;
-  diagnostic.range = range_of(result.position, document);
-  // The entry's heading on the messages page, as Markdown renderers anchor it.
-  if (const Explanation* explanation = find_explanation(result.rule)) {
-    diagnostic.href = std::string(docs) + "#" + explanation->anchor;
-  }
+  Diagnostic diagnostic = diagnostic_of(result, document, docs);
   if (result.opening.line > 0) diagnostic.opening = range_of(result.opening, document);
   return diagnostic;
 }
 
 Diagnostic to_diagnostic(const CheckWarning& warning, const Document& document,
                          std::string_view docs) {
-  Diagnostic diagnostic;
-  diagnostic.severity = warning.severity;
-  diagnostic.rule = warning.rule;
-  diagnostic.code = rule_code_text(warning.rule);
-  diagnostic.message = warning.message;
-  diagnostic.range = range_of(warning.position, document);
-  if (const Explanation* explanation = find_explanation(warning.rule)) {
-    diagnostic.href = std::string(docs) + "#" + explanation->anchor;
-  }
-  return diagnostic;
+  return diagnostic_of(warning, document, docs);
 }
 
 std::vector<Diagnostic> warning_diagnostics(const Checker& checker, const Document& document,
