@@ -180,7 +180,7 @@ void leave_function_call(ActionState& actions) {
 void store_control_variable(ScanRun& run) {
   if (!has_entries(run, 2)) return;
   SyntaxStack& stack = run.statement.syntax_stack;
-  copy_text(stack.texts[stack.top - 2], stack.texts[stack.top - 1]);
+  stack.texts[stack.top - 2] = stack.texts[stack.top - 1];
 }
 
 // 2016: NT_DO, the END name, TK_EOL on top.  Names compare without regard

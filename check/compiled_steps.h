@@ -60,15 +60,14 @@ inline bool token_requested(Run& run, int16_t mode, int16_t row) {
 template <int N>
 inline void move_entry(EntryStack<N>& stack, int from, int to) {
   stack.codes[to] = stack.codes[from];
-  copy_text(stack.texts[to], stack.texts[from]);
+  stack.texts[to] = stack.texts[from];
   stack.places[to] = stack.places[from];
 }
 
 template <int N>
 inline void set_new_entry(EntryStack<N>& stack, int at, TokenCode code, const TokenPlace& place) {
   stack.codes[at] = code;
-  stack.texts[at][0] = ' ';
-  stack.texts[at][1] = '\0';
+  stack.texts[at] = kBlankText;
   stack.places[at] = place;
 }
 
@@ -76,7 +75,7 @@ inline void set_new_entry(EntryStack<N>& stack, int at, TokenCode code, const To
 template <int N>
 inline void save_entry_at(SavedEntry& saved, const EntryStack<N>& stack, int entry) {
   saved.code = stack.codes[entry];
-  copy_text(saved.text, stack.texts[entry]);
+  saved.text = stack.texts[entry];
   saved.place = stack.places[entry];
 }
 
@@ -84,7 +83,7 @@ template <int N>
 inline void push_saved(EntryStack<N>& stack, const SavedEntry& saved) {
   const int16_t top = ++stack.top;
   stack.codes[top] = saved.code;
-  copy_text(stack.texts[top], saved.text);
+  stack.texts[top] = saved.text;
   stack.places[top] = saved.place;
 }
 

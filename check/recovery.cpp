@@ -87,7 +87,7 @@ void drop_rest_of_line(Run& run) {
   ScanStack& stack = scan.scan_stack;
   stack.top = 0;
   stack.codes[0] = TK_EOL;
-  copy_text(stack.texts[0], " ");
+  stack.texts[0] = kBlankText;
   const TokenPlace line_end{run.reader.line, column_at(run.reader, 0), column_at(run.reader, 0)};
   stack.places[0] = line_end;
   scan.wildcard_queue.top = -1;
@@ -134,9 +134,9 @@ void roll_back(Run& run) {
     stack.codes[entry] = snapshot.codes[entry];
     stack.places[entry] = snapshot.places[entry];
     if (snapshot.codes[entry] == NT_DO) {
-      copy_text(stack.texts[entry], snapshot.do_texts[entry]);
+      stack.texts[entry] = snapshot.do_texts[entry];
     } else {
-      copy_text(stack.texts[entry], " ");
+      stack.texts[entry] = kBlankText;
     }
   }
   stack.top = static_cast<int16_t>(snapshot.depth - 1);
@@ -184,7 +184,7 @@ void choose_filler(Run& run) {
     if (stack.codes[entry] == NT_DO) {
       recovery.filler = kDoFiller;
       recovery.filler_place = stack.places[entry];
-      copy_text(recovery.filler_name, stack.texts[entry]);
+      recovery.filler_name = stack.texts[entry];
       return;
     }
     if (stack.codes[entry] == NT_SELECT) {
@@ -206,14 +206,14 @@ bool substitute_filler(Run& run) {
   if (scan.top != 0 || (end != TK_EOL && end != TK_SEMICOLON)) return false;
   const TokenPlace line_end = scan.places[0];
   scan.codes[1] = end;
-  copy_text(scan.texts[1], " ");
+  scan.texts[1] = kBlankText;
   scan.places[1] = scan.places[0];
   scan.codes[0] = TK_BLANK;  // stands for the token before; any but a line end
   scan.top = 1;
   SyntaxStack& stack = run.statement.syntax_stack;
   ++stack.top;
   stack.codes[stack.top] = TK_SYMBOL;
-  copy_text(stack.texts[stack.top], run.recovery.filler);
+  stack.texts[stack.top] = run.recovery.filler;
   // A DO or SELECT put in stands where the failed one began, for a block
   // left open at the end.
   const TokenPlace& opener = run.recovery.filler_place;
@@ -342,6 +342,14 @@ bool entries_kept(const ClauseSnapshot& snapshot, const SyntaxStack& stack, int1
          kept.column == now.column;
 }
 
+// Up to four characters of the clause's first word, enough to tell END
+// from a longer name.
+void keep_first_word(ClauseSnapshot& snapshot, const char* text) {
+  int at = 0;
+  for (; at < 4 && text[at] != '\0'; ++at) snapshot.first_word[at] = text[at];
+  for (; at < 5; ++at) snapshot.first_word[at] = '\0';
+}
+
 void take_clause_snapshot(Run& run, int16_t row, bool instruction) {
   Recovery& recovery = run.recovery;
   recovery.latest = instruction ? Recovery::kInstructionSnapshot : Recovery::kKeywordSnapshot;
@@ -352,13 +360,13 @@ void take_clause_snapshot(Run& run, int16_t row, bool instruction) {
   snapshot.row = row;
   snapshot.instruction = instruction;
   snapshot.first_place = stack.places[depth];
-  std::memcpy(snapshot.first_word, stack.texts[depth], 4);
+  keep_first_word(snapshot, stack.texts[depth]);
   if (!entries_kept(snapshot, stack, depth)) [[unlikely]] {
     snapshot.depth = depth;
     for (int entry = 0; entry < depth; ++entry) {
       snapshot.codes[entry] = stack.codes[entry];
       snapshot.places[entry] = stack.places[entry];
-      if (stack.codes[entry] == NT_DO) copy_text(snapshot.do_texts[entry], stack.texts[entry]);
+      if (stack.codes[entry] == NT_DO) snapshot.do_texts[entry] = stack.texts[entry];
     }
   }
   const RowStack<100>& calls = machine.subroutine_stack;
@@ -376,7 +384,7 @@ void end_filler_clause(Run& run) {
   SyntaxStack& stack = run.statement.syntax_stack;
   for (int entry = stack.top; entry >= 0; --entry) {
     if (stack.codes[entry] == NT_DO) {
-      copy_text(stack.texts[entry], recovery.filler_name);
+      stack.texts[entry] = recovery.filler_name;
       return;
     }
   }

@@ -34,8 +34,8 @@ struct ClauseSnapshot {
   char first_word[5] = {};   // its first four characters (up to its NUL), NUL-terminated
   TokenCode codes[syntax_stack_limit + 1];
   TokenPlace places[syntax_stack_limit + 1];
-  char do_texts[syntax_stack_limit + 1][kTextSize];
-  RowStack<100> subroutines;  // the rows that called, as they stood
+  const char* do_texts[syntax_stack_limit + 1] = {};  // set for NT_DO entries
+  RowStack<100> subroutines;                          // the rows that called, as they stood
 };
 
 struct Recovery {
@@ -43,15 +43,15 @@ struct Recovery {
   int32_t max_findings = 100;  // findings taken at most; 0 for no limit
   FindingSink sink;            // where findings go when enabled
   // State of one check, cleared by reset_recovery.
-  bool after_clause_end = true;      // the latest token delivered ended a clause
-  bool suppressing = false;          // no clause read clean since the latest recovery
-  bool filler_clause = false;        // the clause put in for a failed one is being read
-  const char* filler = "NOP";        // that clause: NOP, or DO, SELECT or END for a failed one
-  char filler_name[kTextSize] = {};  // the control variable of a DO put in
-  TokenPlace filler_place;           // of the failed DO or SELECT; line 0 for NOP
-  bool recovered = false;            // some clause has failed before
-  int32_t findings = 0;              // findings taken
-  TokenPlace last_stop;              // where the latest recovery began, to refuse a loop
+  bool after_clause_end = true;       // the latest token delivered ended a clause
+  bool suppressing = false;           // no clause read clean since the latest recovery
+  bool filler_clause = false;         // the clause put in for a failed one is being read
+  const char* filler = "NOP";         // that clause: NOP, or DO, SELECT or END for a failed one
+  const char* filler_name = kNoText;  // the control variable of a DO put in
+  TokenPlace filler_place;            // of the failed DO or SELECT; line 0 for NOP
+  bool recovered = false;             // some clause has failed before
+  int32_t findings = 0;               // findings taken
+  TokenPlace last_stop;               // where the latest recovery began, to refuse a loop
   // The latest boundary where an instruction was asked for, and the latest
   // where a keyword was (after a line end inside IF ... THEN, or in a
   // SELECT); `latest` says which came last, `chosen` which a recovery

@@ -28,6 +28,14 @@ struct Run final : ScanRun {
   void sound_error() override;
 
   Recovery recovery;  // going on after an error, when every finding is wanted
+
+  void move_held_texts(TextMover& mover) override {
+    ScanRun::move_held_texts(mover);
+    for (ClauseSnapshot& snapshot : recovery.snapshots) {
+      for (const char*& text : snapshot.do_texts) mover.move(text);
+    }
+    mover.move(recovery.filler_name);
+  }
 };
 
 // Makes a used run ready for the next check: every machine back to its

@@ -54,13 +54,23 @@ MachineHooks real_machine_hooks() {
   return {nullptr, real_scan_token, real_run_action};
 }
 
+// The text every entry of the syntax stack begins with: 250 blanks.
+struct BlankFill {
+  char text[kTextSize];
+};
+
+constexpr BlankFill make_blank_fill() {
+  BlankFill fill{};
+  for (int at = 0; at < kMaxTextLength; ++at) fill.text[at] = ' ';
+  return fill;
+}
+
+constexpr BlankFill kBlankFill = make_blank_fill();
+
 void prepare_statement_machine(Run& run) {
   StatementMachine& machine = run.statement;
   SyntaxStack& stack = machine.syntax_stack;
-  for (char* text : stack.texts) {
-    std::memset(text, ' ', kMaxTextLength);
-    text[kMaxTextLength] = '\0';
-  }
+  for (const char*& text : stack.texts) text = kBlankFill.text;
   stack.codes[0] = TK_BOTTOM;
   stack.places[0] = {};
   stack.top = 0;

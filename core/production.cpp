@@ -7,7 +7,7 @@ static void save_entry(EntryQueue& queue, const StackRef& stack, int entry) {
   if (queue.top >= 2) return;  // tables hold at most three per kind
   SavedEntry& saved = queue.entries[++queue.top];
   saved.code = stack.codes[entry];
-  copy_text(saved.text, stack.texts[entry]);
+  saved.text = stack.texts[entry];
   saved.place = stack.places[entry];
 }
 
@@ -28,7 +28,7 @@ void save_matched(const Pattern& pattern, const StackRef& stack, EntryQueue& wil
 static void push_entry(const StackRef& stack, const SavedEntry& saved) {
   int16_t top = ++*stack.top;
   stack.codes[top] = saved.code;
-  copy_text(stack.texts[top], saved.text);
+  stack.texts[top] = saved.text;
   stack.places[top] = saved.place;
 }
 

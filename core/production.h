@@ -98,7 +98,7 @@ constexpr ReplacementPlan plan_replacement(const Pattern& pattern, const Replace
 constexpr int16_t kNextFall = -1;
 constexpr int16_t kNextReturn = -2;
 
-// Copies a NUL-terminated text of at most 250 characters into a slot;
+// Copies a NUL-terminated text of at most 250 characters into a buffer;
 // returns the number of characters copied.  Texts are short as a rule: a
 // plain inline loop beats a search and a copy call.
 inline std::size_t copy_text(char* slot, const char* text) {
@@ -111,21 +111,31 @@ inline std::size_t copy_text(char* slot, const char* text) {
   return length;
 }
 
+// The texts entries begin with and the one a replacement gives a new entry.
+inline constexpr char kNoText[] = "";
+inline constexpr char kBlankText[] = " ";
+
 // A stack of entries: parallel codes, texts and source places with a top
-// index (-1 empty).
+// index (-1 empty).  A text is a pointer to a NUL-terminated text that lives
+// elsewhere (static, or in the run's text arena), so that moving an entry
+// copies no characters.
 template <int N>
 struct EntryStack {
   static constexpr int capacity = N;
   TokenCode codes[N];
-  char texts[N][kTextSize];
+  const char* texts[N];
   TokenPlace places[N];
   int16_t top = -1;
+
+  EntryStack() {
+    for (const char*& text : texts) text = kNoText;
+  }
 };
 
 // The machine-independent view of an EntryStack that the row rules work on.
 struct StackRef {
   TokenCode* codes;
-  char (*texts)[kTextSize];
+  const char** texts;
   TokenPlace* places;
   int16_t* top;
   int16_t capacity;
@@ -138,7 +148,7 @@ struct StackRef {
 
 struct SavedEntry {
   TokenCode code;
-  char text[kTextSize];
+  const char* text = kNoText;
   TokenPlace place;
 };
 
@@ -201,8 +211,7 @@ inline bool replacement_fits(const ProductionRow& row, const StackRef& stack) {
 inline void push_new_entry(const StackRef& stack, TokenCode code, const TokenPlace& place) {
   int16_t top = ++*stack.top;
   stack.codes[top] = code;
-  stack.texts[top][0] = ' ';
-  stack.texts[top][1] = '\0';
+  stack.texts[top] = kBlankText;
   stack.places[top] = place;
 }
 
@@ -255,7 +264,7 @@ inline ReplaceResult replace_in_place(const ProductionRow& row, const StackRef& 
     const int slot = base + source;
     stack.codes[top] = stack.codes[slot];
     if (slot != top) {
-      copy_text(stack.texts[top], stack.texts[slot]);
+      stack.texts[top] = stack.texts[slot];
       stack.places[top] = stack.places[slot];
     }
   }

@@ -25,6 +25,10 @@ struct Outcome {
   int status;
 };
 
+// The reference runs move their texts to the arena's other half every few
+// lexemes, so that a text lost in a move shows as a difference.
+constexpr std::size_t kSmallArena = 512;
+
 constexpr const talpo::DialectTables* kDialects[] = {&talpo::classic_dialect,
                                                      &talpo::modern_dialect};
 
@@ -36,6 +40,7 @@ Outcome check_with(talpo::Engine engine, const talpo::DialectTables& dialect,
   run->source_name = name.c_str();
   run->engine = engine;
   run->dialect = &dialect;
+  if (engine == talpo::Engine::reference) run->text_arena.fill_limit = kSmallArena;
   const int status = talpo::check_source(*run);
   return {console.text, speaker.log, status};
 }
@@ -56,6 +61,7 @@ talpo::Run& quiet_run(talpo::Engine engine, const talpo::DialectTables& dialect)
   talpo::Run& run = *runs[engine == talpo::Engine::compiled ? 1 : 0];
   run.engine = engine;
   run.dialect = &dialect;
+  if (engine == talpo::Engine::reference) run.text_arena.fill_limit = kSmallArena;
   return run;
 }
 

@@ -634,8 +634,19 @@ void place_lexeme(const SourceReader& reader, const LexemeScanner& lexer, TokenP
   return scan_end_of_file(run);
 }
 
-// The lexeme is built in the free entry above the top of the scan stack, so
-// that pushing it needs no copy.
+// When the arena has no room left for a lexeme of the longest length, the
+// texts that entries still hold move to its other half.
+void make_text_room(LexerRun& run) {
+  TextArena& arena = run.text_arena;
+  if (arena.has_room()) [[likely]]
+    return;
+  TextMover mover(arena);
+  run.move_held_texts(mover);
+  mover.finish();
+}
+
+// The lexeme's text is built at the end of the run's text arena, where it
+// stays: the entry pushed points to it.
 [[nodiscard]] int16_t next_lexeme(LexerRun& run) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
@@ -652,18 +663,25 @@ void place_lexeme(const SourceReader& reader, const LexemeScanner& lexer, TokenP
   lexer.end_column = 0;
   lexer.previous_code = lexer.lexeme_code;
   lexer.lexeme_code = 0;
-  lexer.lexeme_text = stack.texts[top + 1];
+  make_text_room(run);
+  lexer.lexeme_text = run.text_arena.next();
   lexer.lexeme_length = 0;
   reader.lookahead_pos = 1;
   if (!scan_lexeme(run, ch)) return 1;  // nothing pushed; see the note at the top
   ++top;
   stack.codes[top] = static_cast<TokenCode>(lexer.lexeme_code);
-  stack.texts[top][lexer.lexeme_length] = '\0';
+  stack.texts[top] = run.text_arena.commit(static_cast<std::size_t>(lexer.lexeme_length));
   place_lexeme(reader, lexer, stack.places[top]);
   return 0;
 }
 
 }  // namespace
+
+const char* keep_text(LexerRun& run, const char* text) {
+  make_text_room(run);
+  TextArena& arena = run.text_arena;
+  return arena.commit(copy_text(arena.next(), text));
+}
 
 int16_t get_lexeme(LexerRun& run, int16_t mode) {
   switch (mode) {

@@ -15,7 +15,7 @@ struct LexerRun;
 struct LexemeScanner {
   int16_t lexeme_code = 0;      // code of the lexeme being built; 0 while unknown
   int16_t previous_code = 0;    // code of the lexeme delivered before; ends the file
-  char* lexeme_text = nullptr;  // built in place: the scan-stack entry above the top
+  char* lexeme_text = nullptr;  // built in place, at the end of the run's text arena
   int lexeme_length = 0;        // characters stored in lexeme_text
   int16_t seen_period = 0;      // of the number being scanned
   int16_t seen_exponent = 0;
@@ -30,5 +30,9 @@ struct LexemeScanner {
 // stack; 0 to go on, 1 to stop (a message has been shown, or the program
 // must end at once after a fatal lexical error).
 [[nodiscard]] int16_t get_lexeme(LexerRun& run, int16_t mode);
+
+// A copy of `text`, its first 250 characters, in the run's text arena, for
+// an entry whose text is made outside the lexer (a test's scripted lexemes).
+const char* keep_text(LexerRun& run, const char* text);
 
 }  // namespace talpo

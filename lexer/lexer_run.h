@@ -5,6 +5,7 @@
 
 #include "core/run_base.h"
 #include "core/scan_state.h"
+#include "core/text_arena.h"
 #include "dialects/dialect.h"
 #include "lexer/lexeme_scanner.h"
 #include "lexer/source_reader.h"
@@ -18,6 +19,15 @@ struct LexerRun : RunBase {
   LexemeScanner lexer;
   ScanMachine scan;
   TakenName taken_name;  // the name before the latest "(" or ":", for the early checks
+  TextArena text_arena;  // the lexemes' texts, which the entries point to
+
+  // Hands every text pointer this floor's entries hold to `mover`, when the
+  // arena moves its texts; each floor above adds its own.
+  virtual void move_held_texts(TextMover& mover) {
+    mover.move_all(scan.scan_stack);
+    mover.move_all(scan.wildcard_queue);
+    mover.move_all(scan.symbol_queue);
+  }
 
  protected:
   using RunBase::RunBase;

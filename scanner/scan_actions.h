@@ -53,7 +53,7 @@ inline bool scan_deliver(ScanRun& run) {
   }
   const TokenCode code = scan.scan_stack.codes[0];
   const int16_t top = ++syntax.top;
-  copy_text(syntax.texts[top], scan.scan_stack.texts[0]);
+  syntax.texts[top] = scan.scan_stack.texts[0];
   syntax.places[top] = scan.scan_stack.places[0];
   if (run.statement.clause_start) run.statement.clause_place = syntax.places[top];
   syntax.codes[top] = code == TK_SEMICOLON ? TK_EOL : code;

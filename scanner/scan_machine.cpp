@@ -121,7 +121,7 @@ void note_row(ScanRun& run, int16_t r, int16_t action) {
 int16_t open_scan(ScanRun& run) {
   ScanMachine& scan = run.scan;
   scan.scan_stack.codes[0] = TK_EOL;
-  copy_text(scan.scan_stack.texts[0], " ");
+  scan.scan_stack.texts[0] = kBlankText;
   scan.Gsynk() = 0;
   scan.subroutine_stack.top = -1;
   scan.scan_row = 0;

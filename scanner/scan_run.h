@@ -16,6 +16,13 @@ struct ScanRun : LexerRun {
   ActionState actions;
   EarlyRecord early;  // the early checks' record of the tokens delivered, when enabled
 
+  void move_held_texts(TextMover& mover) override {
+    LexerRun::move_held_texts(mover);
+    mover.move_all(statement.syntax_stack);
+    mover.move_all(statement.wildcard_queue);
+    mover.move_all(statement.symbol_queue);
+  }
+
  protected:
   using LexerRun::LexerRun;
   ~ScanRun() = default;

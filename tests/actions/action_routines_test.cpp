@@ -42,7 +42,7 @@ struct Harness {
     EntryStack<51>& stack = run.statement.syntax_stack;
     ++stack.top;
     stack.codes[stack.top] = code;
-    copy_text(stack.texts[stack.top], text);
+    stack.texts[stack.top] = keep_text(run, text);
   }
   void act(int code) { run_action(run, static_cast<int16_t>(code)); }
   TokenCode top_code() const { return run.statement.syntax_stack.codes[top()]; }

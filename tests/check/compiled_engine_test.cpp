@@ -2,7 +2,9 @@
 // end-to-end cases, the examples, the shared corpus when present, and
 // mutations of all of them) in every dialect, and must give the same output,
 // tones and exit status, the same finding from the library, and the same
-// findings, every one, from a check that goes on after each error.
+// findings, every one, from a check that goes on after each error.  The
+// reference runs keep their texts in a small part of the arena, so that the
+// comparison also shows a text lost when the arena moves its texts.
 #include <gtest/gtest.h>
 #include <talpo/check.h>
 
@@ -36,12 +38,17 @@ struct Outcome {
 
 constexpr const DialectTables* kDialects[] = {&classic_dialect, &modern_dialect};
 
+// The reference runs move their texts to the arena's other half every few
+// lexemes, so that a text left behind by a move shows as a difference.
+constexpr std::size_t kSmallArena = 512;
+
 Outcome check_with(Engine engine, const DialectTables& dialect, const std::string& path) {
   BufferConsole console;
   RecordingSpeaker speaker;
   auto run = std::make_unique<Run>(console, speaker);
   run->source_name = path.c_str();
   run->engine = engine;
+  if (engine == Engine::reference) run->text_arena.fill_limit = kSmallArena;
   run->dialect = &dialect;
   const int status = classic_check(*run);
   return {console.text, speaker.log, status};
@@ -102,6 +109,7 @@ class EngineComparison {
  public:
   EngineComparison() : path_(write_temp_file("prog.rexx", "")) {
     reference_run_->engine = Engine::reference;
+    reference_run_->text_arena.fill_limit = kSmallArena;
     compiled_run_->engine = Engine::compiled;
   }
 

@@ -71,7 +71,7 @@ int16_t fake_scan(void* context, Run& run, int16_t mode) {
     EntryStack<51>& stack = machine.syntax_stack;
     ++stack.top;
     stack.codes[stack.top] = token.code;
-    copy_text(stack.texts[stack.top], token.text);
+    stack.texts[stack.top] = keep_text(run, token.text);
   }
   return 0;
 }
@@ -105,7 +105,7 @@ struct Machine {
     EntryStack<51>& stack = run.statement.syntax_stack;
     ++stack.top;
     stack.codes[stack.top] = code;
-    copy_text(stack.texts[stack.top], text);
+    stack.texts[stack.top] = keep_text(run, text);
   }
   void fill_to(int top, TokenCode code = TK_SYMBOL) {
     while (run.statement.syntax_stack.top < top) push(code, "x");
@@ -336,7 +336,7 @@ TEST(StatementMachineSteps, ReplacementBringsBackTheCopySavedBeforeTheAction) {
       if (code != kLog) return;
       EntryStack<51>& stack = run.statement.syntax_stack;
       stack.codes[stack.top] = KW_DO;
-      copy_text(stack.texts[stack.top], "changed");
+      stack.texts[stack.top] = "changed";
     };
     const int result = m.go({{{1, {saved_by}}, {1, {saved_by}}, kLog, kFall}, kStopRow});
     EXPECT_EQ(result, 0);

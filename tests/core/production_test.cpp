@@ -17,7 +17,7 @@ Stack make_stack(const std::vector<std::pair<TokenCode, const char*>>& entries) 
   for (const auto& [code, text] : entries) {
     ++stack.top;
     stack.codes[stack.top] = code;
-    copy_text(stack.texts[stack.top], text);
+    stack.texts[stack.top] = text;
   }
   return stack;
 }

@@ -132,7 +132,7 @@ struct ScriptedLexer {
       const Entry& lexeme = lexer.lexemes[lexer.next++];
       ++stack.top;
       stack.codes[stack.top] = lexeme.code;
-      copy_text(stack.texts[stack.top], lexeme.text.c_str());
+      stack.texts[stack.top] = keep_text(run, lexeme.text.c_str());
     }
     return 0;
   }
@@ -166,7 +166,7 @@ struct ScanHarness {
     for (const Entry& entry : parse_entries(entries)) {
       ++stack.top;
       stack.codes[stack.top] = entry.code;
-      copy_text(stack.texts[stack.top], entry.text.c_str());
+      stack.texts[stack.top] = keep_text(run, entry.text.c_str());
     }
   }
 
