@@ -40,7 +40,7 @@ constexpr const DialectTables* kDialects[] = {&classic_dialect, &modern_dialect}
 
 // The reference runs move their texts to the arena's other half every few
 // lexemes, so that a text left behind by a move shows as a difference.
-constexpr std::size_t kSmallArena = 512;
+constexpr std::size_t kSmallArena = kTextSize + 16;
 
 Outcome check_with(Engine engine, const DialectTables& dialect, const std::string& path) {
   BufferConsole console;
@@ -178,6 +178,18 @@ TEST(CompiledEngine, SameResultsOnExamplesAndMutations) {
   const auto files = rexx_files(TALPO_SOURCE_DIR "/examples");
   ASSERT_FALSE(files.empty());
   comparison.compare_files(files, 40);
+}
+
+// A DO's control variable is kept by the recovery's clause snapshot, or as
+// the name of a DO put in for a failed one, across many lines: long enough
+// for the reference run to move its texts several times before END i.
+TEST(CompiledEngine, SameResultsWhenTextsMoveWhileRecoveryHoldsThem) {
+  std::string lines;
+  for (int i = 0; i < 20; ++i) lines += "  a = '" + std::string(100, 'x') + "'\n";
+  EngineComparison comparison;
+  comparison.compare("kept by the snapshot",
+                     "do i = 1 to 3\n" + lines + "  b = 1 +\n" + lines + "end i\nend j\n");
+  comparison.compare("a DO put in", "do i = 1 to +\n" + lines + "end i\nend k\n");
 }
 
 TEST(CompiledEngine, SameResultsOnSharedCorpusAndMutations) {
