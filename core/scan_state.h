@@ -40,7 +40,6 @@ struct ScanMachine {
   int16_t scan_error = 0;          // an error action has been reported
   int16_t progress_pending = 0;    // show line_number at the next request
   int64_t line_number = 0;         // source line shown as progress; 2^31 lines fit
-  char work_text[kTextSize] = {};  // folded copy for the keyword tests
   LexemeSource lexeme_source;      // tests only; empty in a real run
   // Developer aids, counted and printed in debug builds only; present in
   // every build so that the run's layout does not depend on NDEBUG.
