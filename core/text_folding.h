@@ -33,6 +33,20 @@ constexpr unsigned char folded_to_upper(char c) {
                                                      : byte;
 }
 
+// Every byte folded by folded_to_upper: one load a character where the
+// key is built.
+struct UpperTable {
+  unsigned char of[256];
+};
+
+constexpr UpperTable make_upper_table() {
+  UpperTable table{};
+  for (int byte = 0; byte < 256; ++byte) table.of[byte] = folded_to_upper(static_cast<char>(byte));
+  return table;
+}
+
+inline constexpr UpperTable kUpperTable = make_upper_table();
+
 // The key of the NUL-terminated `text`, read up to its NUL or one character
 // past kKeyLength, whichever comes first.
 constexpr FoldedKey folded_key(const char* text) {
@@ -40,7 +54,7 @@ constexpr FoldedKey folded_key(const char* text) {
   for (int i = 0; i < kKeyLength; ++i) {
     if (text[i] == '\0') return key;
     uint64_t& half = i < 8 ? key.front : key.back;
-    half = half << 8 | folded_to_upper(text[i]);
+    half = half << 8 | kUpperTable.of[static_cast<unsigned char>(text[i])];
   }
   return text[kKeyLength] == '\0' ? key : kNoWordKey;
 }
