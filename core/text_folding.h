@@ -11,10 +11,11 @@
 namespace talpo {
 
 // A text of at most kKeyLength characters, its letters folded to upper
-// case, packed into two integers: a word list compares a text with two
-// integer comparisons a word instead of a folded copy and a string
-// comparison.  Texts hold no NUL, so a shorter text leaves zero bytes and
-// two keys are equal exactly when the folded texts are.
+// case, packed into two integers, so that a word list compares a text
+// with at most two integer comparisons a word.  Texts hold no NUL, so a
+// shorter text leaves zero bytes and two keys are equal exactly when the
+// folded texts are.  The word lists' keys come from the same function at
+// compile time.
 struct FoldedKey {
   uint64_t front;  // characters 1 to 8
   uint64_t back;   // characters 9 to 16
