@@ -28,30 +28,25 @@ bool has_entries(const ScanRun& run, int below) {
   return top - below >= 0 && top < SyntaxStack::capacity;
 }
 
-// The code the dialect gives `upper_text` among its own words for routine
-// `action`, or `code` when it adds no such word.
-TokenCode dialect_word_code(const DialectTables& dialect, int16_t action, const char* upper_text,
+// The code the dialect gives the text of `key` among its own words for
+// routine `action`, or `code` when it adds no such word.
+TokenCode dialect_word_code(const DialectTables& dialect, int16_t action, const FoldedKey& key,
                             TokenCode code) {
   for (int w = 0; w < dialect.added_word_count; ++w) {
     const DialectWord& added = dialect.added_words[w];
-    if (added.action == action && std::strcmp(added.word.word, upper_text) == 0) {
-      return added.word.code;
-    }
+    if (added.action == action && added.word.key == key) return added.word.code;
   }
   return code;
 }
 
-// 2003: the instruction keywords, folded to lower case, then the dialect's
-// own instructions.
+// 2003: the instruction keywords, then the dialect's own instructions.
 void recode_keyword(ScanRun& run) {
   if (!has_entries(run, 0)) return;
   SyntaxStack& stack = run.statement.syntax_stack;
   const char* text = stack.texts[stack.top];
-  TokenCode keyword = lookup_keyword(text, run.actions.work_text);
-  if (keyword == TK_SYMBOL && run.dialect->added_word_count > 0) {
-    fold_copy(run.actions.work_text, text, LetterCase::upper);
-    keyword = dialect_word_code(*run.dialect, AR_KEYWORD, run.actions.work_text, TK_SYMBOL);
-  }
+  const FoldedKey key = folded_key(text);
+  TokenCode keyword = keyword_code(key);
+  if (keyword == TK_SYMBOL) keyword = dialect_word_code(*run.dialect, AR_KEYWORD, key, TK_SYMBOL);
   if (keyword != TK_SYMBOL) stack.codes[stack.top] = keyword;
 }
 
@@ -62,15 +57,15 @@ void recode_top(ScanRun& run, int16_t action) {
   TokenCode& code = stack.codes[stack.top];
   const char* text = stack.texts[stack.top];
   if (action == AR_TRACE_WORDS) {
-    code = recode_trace(text, code, run.actions.work_text);
+    code = recode_trace(text, code);
     return;
   }
+  const FoldedKey key = folded_key(text);
   const TokenCode before = code;
-  code = recode_by_word(action, text, code, run.actions.work_text);
+  code = recode_by_word(action, key, code);
   if (code != before) return;
-  // The dialect's own words, after the routine's; work_text holds the
-  // folded text.
-  code = dialect_word_code(*run.dialect, action, run.actions.work_text, code);
+  // The dialect's own words, after the routine's.
+  code = dialect_word_code(*run.dialect, action, key, code);
 }
 
 // 2004: only TK_BOTTOM lies below TK_EOF.

@@ -69,7 +69,7 @@ constexpr RecodingWord kLoopStartWords[] = {       // 2041 where a DO expression
 constexpr char kTraceLetters[] = "ACEFILNOR";
 
 // clang-format off
-std::span<const RecodingWord> word_list(int16_t action) {
+constexpr std::span<const RecodingWord> word_list(int16_t action) {
   switch (action) {
     case AR_ADDRESS_WORDS: return kAddressWords;
     case AR_CALL_WORDS: return kCallWords;
@@ -95,22 +95,30 @@ std::span<const RecodingWord> word_list(int16_t action) {
 }
 // clang-format on
 
+// Every list, 2005's too, finds each of its words and no other by the key.
+constexpr bool every_list_keyed_apart() {
+  for (int16_t action = AR_KEYWORD; action <= AR_LOOP_START_WORDS; ++action) {
+    if (!words_keyed_apart(word_list(action))) return false;
+  }
+  return words_keyed_apart(kTraceWords);
+}
+static_assert(every_list_keyed_apart());
+
 }  // namespace
 
-TokenCode recode_by_word(int16_t action, const char* text, TokenCode code,
-                         char (&work_text)[kTextSize]) {
-  fold_copy(work_text, text, LetterCase::upper);
-  const RecodingWord* word = find_word(word_list(action), work_text);
+TokenCode recode_by_word(int16_t action, const FoldedKey& key, TokenCode code) {
+  const RecodingWord* word = find_word(word_list(action), key);
   return word != nullptr ? word->code : code;
 }
 
-TokenCode recode_trace(const char* text, TokenCode code, char (&work_text)[kTextSize]) {
-  fold_copy(work_text, text, LetterCase::upper);
-  if (const RecodingWord* word = find_word(kTraceWords, work_text)) return word->code;
-  const char* letter = work_text;
+TokenCode recode_trace(const char* text, TokenCode code) {
+  if (const RecodingWord* word = find_word(kTraceWords, folded_key(text))) return word->code;
+  const char* letter = text;
   while (*letter == '?') ++letter;
   // Only this one character counts; question marks alone are a setting too.
-  if (*letter == '\0' || std::strchr(kTraceLetters, *letter) != nullptr) return SK_TRACE_SETTING;
+  if (*letter == '\0' || std::strchr(kTraceLetters, folded_to_upper(*letter)) != nullptr) {
+    return SK_TRACE_SETTING;
+  }
   return code;
 }
 

@@ -20,7 +20,6 @@ constexpr int16_t expression_stack_size = 20;  // open expressions at once
 constexpr int16_t call_depth_limit = 29;       // nested function calls at once
 
 struct ActionState {
-  char work_text[kTextSize] = {};  // folded copy of the top entry's text
   ExpressionContext expression_stack[expression_stack_size] = {};
   int16_t expression_stack_top = -1;
   int16_t context_pending = 0;  // a context was pushed for the next expression

@@ -31,17 +31,16 @@ struct LexemeSource {
 using ScanStack = EntryStack<scan_stack_limit + 1>;
 
 struct ScanMachine {
-  ScanStack scan_stack;            // its top index is Gsynk; room for the overflowing push
-  EntryQueue wildcard_queue;       // entries matched by TK_ANY
-  EntryQueue symbol_queue;         // entries matched by TK_SYMBOL
-  RowStack<6> subroutine_stack;    // rows that called the continuation subroutine
-  int16_t scan_row = 0;            // current row of the request
-  int16_t scan_running = 0;        // cleared when the request ends
-  int16_t scan_error = 0;          // an error action has been reported
-  int16_t progress_pending = 0;    // show line_number at the next request
-  int64_t line_number = 0;         // source line shown as progress; 2^31 lines fit
-  char work_text[kTextSize] = {};  // folded copy for the keyword tests
-  LexemeSource lexeme_source;      // tests only; empty in a real run
+  ScanStack scan_stack;          // its top index is Gsynk; room for the overflowing push
+  EntryQueue wildcard_queue;     // entries matched by TK_ANY
+  EntryQueue symbol_queue;       // entries matched by TK_SYMBOL
+  RowStack<6> subroutine_stack;  // rows that called the continuation subroutine
+  int16_t scan_row = 0;          // current row of the request
+  int16_t scan_running = 0;      // cleared when the request ends
+  int16_t scan_error = 0;        // an error action has been reported
+  int16_t progress_pending = 0;  // show line_number at the next request
+  int64_t line_number = 0;       // source line shown as progress; 2^31 lines fit
+  LexemeSource lexeme_source;    // tests only; empty in a real run
   // Developer aids, counted and printed in debug builds only; present in
   // every build so that the run's layout does not depend on NDEBUG.
   uint32_t row_hits[scan_trace_rows] = {};  // matched rows, for judging test coverage

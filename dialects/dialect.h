@@ -50,8 +50,8 @@ struct DialectTables {
   int16_t argument_comma_limit;    // commas of one call
   const DialectWord* added_words;  // nullptr when none
   int16_t added_word_count;
-  const char* const* clause_words;  // lower case; taken as keywords before "(" at a
-                                    // clause start, as "else" is; nullptr when none
+  const FoldedKey* clause_words;  // taken as keywords before "(" at a clause start,
+                                  // as "else" is; nullptr when none
   int16_t clause_word_count;
   const ProductionRow* scan_program;
   int16_t scan_row_count;

@@ -61,9 +61,24 @@ constexpr DialectWord kAddedWords[] = {
 };
 // clang-format on
 
+// No routine is given one word twice.
+constexpr bool added_words_apart() {
+  for (std::size_t i = 0; i < std::size(kAddedWords); ++i) {
+    if (kAddedWords[i].word.key == kNoWordKey) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (kAddedWords[i].action == kAddedWords[j].action &&
+          kAddedWords[i].word.key == kAddedWords[j].word.key)
+        return false;
+    }
+  }
+  return true;
+}
+static_assert(added_words_apart());
+
 // Words that begin a clause as keywords do, so that "when(a = 1) then" is
 // WHEN and a condition rather than a call of a function named WHEN.
-constexpr const char* kClauseWords[] = {"when", "otherwise"};
+constexpr FoldedKey kClauseWords[] = {folded_key("when"), folded_key("otherwise")};
+static_assert(keys_apart(kClauseWords));
 
 }  // namespace
 

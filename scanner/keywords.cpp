@@ -1,8 +1,6 @@
 // Keyword and sub-keyword recognition.
 #include "scanner/keywords.h"
 
-#include <cstring>
-
 #include "core/text_folding.h"
 #include "scanner/scan_run.h"
 
@@ -38,81 +36,107 @@ constexpr KeywordRow toknam[toknam_count] = {
 
 namespace {
 
+// The sub-keywords of each expression context, upper case.
 constexpr WordCode kLoopWords[] = {
     {"TO", SK_TO}, {"FOR", SK_FOR}, {"BY", SK_BY}, {"WHILE", SK_WHILE}, {"UNTIL", SK_UNTIL}};
 constexpr WordCode kConditionWords[] = {{"THEN", SK_THEN}};
 constexpr WordCode kParseValueWords[] = {{"WITH", SK_WITH}};
+static_assert(words_keyed_apart(kLoopWords) && words_keyed_apart(kConditionWords) &&
+              words_keyed_apart(kParseValueWords));
 
-TokenCode code_of(std::span<const WordCode> words, char (&folded)[kTextSize], const char* text,
-                  TokenCode code) {
-  fold_copy(folded, text, LetterCase::upper);
-  const WordCode* word = find_word(words, folded);
+TokenCode code_of(std::span<const WordCode> words, const char* text, TokenCode code) {
+  const WordCode* word = find_word(words, folded_key(text));
   return word != nullptr ? word->code : code;
 }
 
-// The rows that begin with each letter, derived from toknam: its rows are
-// in alphabetical order, so those of one letter stand together.
-struct KeywordIndex {
-  int8_t first[26];  // the first row of the letter
-  int8_t end[26];    // one past its last row; equal to `first` when none
-};
+// A perfect hash of toknam, derived from it at compile time: the key's
+// first eight characters times a multiplier, top bits, give a slot that
+// holds at most one row.  The one comparison of the whole key with that
+// slot's row then settles the lookup; empty slots hold kNoWordKey and
+// TK_SYMBOL, which is also the result for the empty and the too long texts.
+constexpr int kKeywordSlotBits = 6;
+constexpr int kKeywordSlots = 1 << kKeywordSlotBits;
 
-constexpr KeywordIndex make_keyword_index() {
-  KeywordIndex index{};
-  for (int row = toknam_count - 1; row >= 0; --row) {
-    const int letter = toknam[row].name[0] - 'a';
-    if (index.end[letter] == 0) index.end[letter] = static_cast<int8_t>(row + 1);
-    index.first[letter] = static_cast<int8_t>(row);
-  }
-  return index;
+constexpr int keyword_slot(const FoldedKey& key, uint64_t multiplier) {
+  return static_cast<int>((key.front * multiplier) >> (64 - kKeywordSlotBits));
 }
 
-constexpr bool rows_grouped_by_letter() {
-  for (int row = 1; row < toknam_count; ++row) {
-    if (toknam[row].name[0] < toknam[row - 1].name[0]) return false;
+struct KeywordSlot {
+  FoldedKey key = kNoWordKey;
+  TokenCode code = TK_SYMBOL;
+};
+
+struct KeywordHash {
+  uint64_t multiplier = 0;  // 0 when no multiplier tried separates the rows
+  KeywordSlot slots[kKeywordSlots];
+};
+
+// The rows placed with `multiplier`, or multiplier 0 when two share a slot.
+constexpr KeywordHash place_keywords(uint64_t multiplier) {
+  KeywordHash hash{};
+  for (const KeywordRow& row : toknam) {
+    const FoldedKey key = folded_key(row.name);
+    KeywordSlot& slot = hash.slots[keyword_slot(key, multiplier)];
+    if (slot.key != kNoWordKey || key == kNoWordKey) return {};
+    slot = {key, row.code};
+  }
+  hash.multiplier = multiplier;
+  return hash;
+}
+
+// The first odd multiplier of a fixed sequence that separates the rows.
+constexpr KeywordHash make_keyword_hash() {
+  uint64_t multiplier = 0x9E3779B97F4A7C15u;
+  for (int tries = 0; tries < 10000; ++tries) {
+    const KeywordHash hash = place_keywords(multiplier);
+    if (hash.multiplier != 0) return hash;
+    multiplier = (multiplier * 6364136223846793005u + 1442695040888963407u) | 1u;
+  }
+  return {};
+}
+
+constexpr KeywordHash kKeywordHash = make_keyword_hash();
+static_assert(kKeywordHash.multiplier != 0, "no multiplier separates the keywords");
+
+// Every row is found at its slot.
+constexpr bool every_keyword_found() {
+  for (const KeywordRow& row : toknam) {
+    const FoldedKey key = folded_key(row.name);
+    if (kKeywordHash.slots[keyword_slot(key, kKeywordHash.multiplier)].code != row.code)
+      return false;
   }
   return true;
 }
-static_assert(rows_grouped_by_letter(), "the keyword index needs toknam in alphabetical order");
-
-constexpr KeywordIndex kKeywordIndex = make_keyword_index();
-constexpr int kLongestKeyword = sizeof toknam[0].name - 1;
+static_assert(every_keyword_found());
 
 }  // namespace
 
-TokenCode lookup_keyword(const char* text, char (&work_text)[kTextSize]) {
-  const int length = fold_copy(work_text, text, LetterCase::lower);
-  const int letter = work_text[0] - 'a';
-  if (length > kLongestKeyword || letter < 0 || letter >= 26) return TK_SYMBOL;
-  // The names are padded with NULs, so the terminator is compared too.
-  const auto compared = static_cast<std::size_t>(length) + 1;
-  for (int row = kKeywordIndex.first[letter]; row < kKeywordIndex.end[letter]; ++row) {
-    if (std::memcmp(work_text, toknam[row].name, compared) == 0) return toknam[row].code;
-  }
-  return TK_SYMBOL;
+TokenCode keyword_code(const FoldedKey& key) {
+  const KeywordSlot& slot = kKeywordHash.slots[keyword_slot(key, kKeywordHash.multiplier)];
+  return slot.key == key ? slot.code : TK_SYMBOL;
+}
+
+TokenCode lookup_keyword(const char* text) {
+  return keyword_code(folded_key(text));
 }
 
 bool is_keyword(ScanRun& run, const char* text) {
-  if (lookup_keyword(text, run.scan.work_text) != TK_SYMBOL) return true;
-  // work_text holds the folded text now.
+  const FoldedKey key = folded_key(text);
+  if (keyword_code(key) != TK_SYMBOL) return true;
   const DialectTables& dialect = *run.dialect;
-  for (int w = 0; w < dialect.clause_word_count; ++w) {
-    if (std::strcmp(dialect.clause_words[w], run.scan.work_text) == 0) return true;
-  }
-  return false;
+  return has_key({dialect.clause_words, static_cast<std::size_t>(dialect.clause_word_count)}, key);
 }
 
 TokenCode convert_subkeyword(ScanRun& run, TokenCode code, const char* text) {
   const ActionState& actions = run.actions;
   if (actions.expression_stack_top < 0) return code;
-  char(&folded)[kTextSize] = run.scan.work_text;
   switch (actions.expression_stack[actions.expression_stack_top]) {
     case EXPR_LOOP:
-      return code_of(kLoopWords, folded, text, code);
+      return code_of(kLoopWords, text, code);
     case EXPR_CONDITION:
-      return code_of(kConditionWords, folded, text, code);
+      return code_of(kConditionWords, text, code);
     case EXPR_PARSE_VALUE:
-      return code_of(kParseValueWords, folded, text, code);
+      return code_of(kParseValueWords, text, code);
     case EXPR_PLAIN:
     default:
       return code;

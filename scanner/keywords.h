@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/production.h"
+#include "core/text_folding.h"
 #include "core/token_codes.h"
 
 namespace talpo {
@@ -19,10 +19,12 @@ struct KeywordRow {
 constexpr int toknam_count = 25;
 extern const KeywordRow toknam[toknam_count];
 
-// The KW_ code of `text` when it spells an instruction keyword (letters A-Z
-// folded to lower case, exact whole-text comparison), else TK_SYMBOL.
-// `work_text` receives the folded copy.
-TokenCode lookup_keyword(const char* text, char (&work_text)[kTextSize]);
+// The KW_ code of `text` when it spells an instruction keyword (only the
+// letters A-Z and a-z fold, exact whole-text comparison), else TK_SYMBOL.
+TokenCode lookup_keyword(const char* text);
+
+// The same for a text's key: one slot of a perfect hash compared.
+TokenCode keyword_code(const FoldedKey& key);
 
 // The keyword test of the scan layer.
 bool is_keyword(ScanRun& run, const char* text);

@@ -192,20 +192,31 @@ TEST(Recoding, WordsOfOtherListsAndNearWordsStaySymbols) {
   }
 }
 
-TEST(Recoding, OnlyAsciiLettersFoldIntoTheWorkText) {
-  // Neighbours of the letter ranges and bytes above 127 stay as they are;
-  // a fold by masking a bit would turn '{' into '[' and '`' into '@'.
-  const std::string text = "a@[`{z~Z1._!?\xe1\xff";
-  Harness h;
-  h.push(TK_SYMBOL, text.c_str());
-  h.act(2006);
-  EXPECT_STREQ(h.actions().work_text, "A@[`{Z~Z1._!?\xe1\xff");
-  EXPECT_EQ(h.top_text(), text);
-
-  Harness k;
-  k.push(TK_SYMBOL, "A@[`{Z~z1._!?\xc1\xdf");
-  k.act(2003);
-  EXPECT_STREQ(k.actions().work_text, "a@[`{z~z1._!?\xc1\xdf");
+TEST(Recoding, OnlyTheOtherCaseOfALetterStandsInForIt) {
+  // Every byte in place of each letter of a word: neighbours of the letter
+  // ranges and bytes above 127 stand for themselves; a fold by masking a
+  // bit would turn '{' into '[' and '\xc1' into 'A'.
+  const struct {
+    int action;
+    const char* word;
+    TokenCode code;
+  } cases[] = {
+      {2006, "VALUE", SK_VALUE},
+      {2003, "say", KW_SAY},
+  };
+  for (const auto& c : cases) {
+    const std::string word = c.word;
+    for (std::size_t at = 0; at < word.size(); ++at) {
+      for (int byte = 1; byte < 256; ++byte) {
+        std::string text = word;
+        text[at] = static_cast<char>(byte);
+        const bool same_letter =
+            std::tolower(byte) == std::tolower(static_cast<unsigned char>(word[at])) && byte < 128;
+        SCOPED_TRACE(std::to_string(c.action) + " " + text);
+        EXPECT_EQ(recode(c.action, text), same_letter ? c.code : TK_SYMBOL);
+      }
+    }
+  }
 }
 
 TEST(Recoding, RoutinesLookOnlyAtTheTopEntry) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "check/run.h"
+#include "dialects/dialect.h"
 
 namespace talpo {
 namespace {
@@ -92,35 +93,72 @@ TEST(Keywords, LookupFoldsOnlyCapitalsAndComparesWholeTexts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    char work[kTextSize];
-    EXPECT_EQ(lookup_keyword(c.text, work), c.code);
+    EXPECT_EQ(lookup_keyword(c.text), c.code);
     Harness h;
     EXPECT_EQ(is_keyword(h.run, c.text), c.code != TK_SYMBOL);
   }
 }
 
-TEST(Keywords, FoldingChangesNothingButTheLettersAToZ) {
-  const struct {
-    const char* text;
-    const char* folded;
-  } cases[] = {
-      {"ABCXYZ", "abcxyz"},         {"@[`{", "@[`{"},  // the neighbours of both alphabets
-      {"A.B!C?D_E9", "a.b!c?d_e9"}, {"\xC4\xD6x", "\xC4\xD6x"}, {"abc", "abc"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    char work[kTextSize];
-    (void)lookup_keyword(c.text, work);
-    EXPECT_STREQ(work, c.folded);
+TEST(Keywords, OnlyTheOtherCaseOfALetterStandsInForIt) {
+  // Every byte in place of each letter of every keyword: a fold that also
+  // changed a neighbour of the alphabets or a byte above 127 would make a
+  // keyword of a symbol that is none.
+  for (const KeywordRow& row : toknam) {
+    const std::string name = row.name;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+      for (int byte = 1; byte < 256; ++byte) {
+        std::string text = name;
+        text[at] = static_cast<char>(byte);
+        const bool same_letter = byte == name[at] || byte == name[at] - 'a' + 'A';
+        SCOPED_TRACE(text);
+        EXPECT_EQ(lookup_keyword(text.c_str()), same_letter ? row.code : TK_SYMBOL);
+      }
+    }
   }
 }
 
-TEST(Keywords, TextOfFullLengthIsFoldedWhole) {
-  std::string text(kMaxTextLength, 'Q');
-  char work[kTextSize];
-  std::memset(work, 'x', sizeof work);
-  EXPECT_EQ(lookup_keyword(text.c_str(), work), TK_SYMBOL);
-  EXPECT_EQ(std::string(work), std::string(kMaxTextLength, 'q'));
+TEST(Keywords, LongTextsAreNoKeywords) {
+  const std::string full(kMaxTextLength, 'Q');
+  const struct {
+    std::string text;
+    TokenCode code;
+  } cases[] = {
+      {full, TK_SYMBOL},
+      {"say" + full.substr(3), TK_SYMBOL},  // a keyword, then up to 250 characters
+      {"interprete", TK_SYMBOL},            // the longest keyword and one more
+      {"interpret", KW_INTERPRET},          // beyond the eighth character
+      {"interpre", TK_SYMBOL},              // its first eight alone
+      {"PROCEDURE", KW_PROCEDURE},
+      {"procedurx", TK_SYMBOL},          // differs in the ninth only
+      {"procedurealongnam", TK_SYMBOL},  // 17 characters
+      {"procedurealongna", TK_SYMBOL},   // 16
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(lookup_keyword(c.text.c_str()), c.code);
+    Harness h;
+    EXPECT_EQ(is_keyword(h.run, c.text.c_str()), c.code != TK_SYMBOL);
+  }
+}
+
+TEST(Keywords, TheDialectsClauseWordsAreKeywordsToo) {
+  const struct {
+    const DialectTables* dialect;
+    const char* text;
+    bool keyword;
+  } cases[] = {
+      {&modern_dialect, "when", true},        {&modern_dialect, "WHEN", true},
+      {&modern_dialect, "OtherWise", true},   {&modern_dialect, "otherwis", false},
+      {&modern_dialect, "whenx", false},      {&modern_dialect, "then", false},
+      {&modern_dialect, "say", true},         {&classic_dialect, "when", false},
+      {&classic_dialect, "otherwise", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.dialect->name) + " " + c.text);
+    Harness h;
+    h.run.dialect = c.dialect;
+    EXPECT_EQ(is_keyword(h.run, c.text), c.keyword);
+  }
 }
 
 // kNone: no expression open.
