@@ -33,10 +33,10 @@ per_byte() {
   awk -v n="$total" -v b="$bytes" 'BEGIN{ printf "%d instructions, %.0f per byte\n", n, n / b }'
 }
 
-# The lexeme scanner's share of TALPO's count: get_lexeme with all it calls.
+# The lexeme scanner's share of TALPO's count: pull_lexeme with all it calls.
 lexer_per_byte() {
   callgrind_annotate --inclusive=yes "$work/callgrind.out" 2>/dev/null |
-    awk -v b="$bytes" '/talpo::get_lexeme\(/ { gsub(",", "", $1);
+    awk -v b="$bytes" '/talpo::pull_lexeme\(/ { gsub(",", "", $1);
       printf "%d instructions, %.1f per byte\n", $1, $1 / b; exit }'
 }
 

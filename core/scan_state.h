@@ -27,6 +27,16 @@ struct LexemeSource {
                         int16_t mode) = nullptr;  // nullptr: get_lexeme
 };
 
+// "\r" and a line number in decimal, as the progress display writes it.
+// Lines are shown one after the other as a rule, so the text is counted up
+// in place instead of converted again.
+struct ProgressText {
+  static constexpr int kSize = 24;  // "\r" and the 19 digits of the largest line number
+  char text[kSize] = {};
+  int16_t start = kSize - 1;  // the "\r"; the digits follow it to the end
+  int64_t number = -1;        // the number the text shows; -1: none yet
+};
+
 // The scan stack: one slot more than the limit, for the overflowing push.
 using ScanStack = EntryStack<scan_stack_limit + 1>;
 
@@ -40,6 +50,7 @@ struct ScanMachine {
   int16_t scan_error = 0;        // an error action has been reported
   int16_t progress_pending = 0;  // show line_number at the next request
   int64_t line_number = 0;       // source line shown as progress; 2^31 lines fit
+  ProgressText progress_text;    // the line number last shown, as written
   LexemeSource lexeme_source;    // tests only; empty in a real run
   // Developer aids, counted and printed in debug builds only; present in
   // every build so that the run's layout does not depend on NDEBUG.

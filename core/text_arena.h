@@ -27,31 +27,44 @@ constexpr std::size_t kArenaHalfSize = 48 * 1024;
 static_assert(kMostHeldTexts * kTextSize + kTextSize <= kArenaHalfSize,
               "a half must hold every text the entries can keep, and one more");
 
-struct TextArena {
-  char halves[2][kArenaHalfSize];
-  int16_t current = 0;
-  std::size_t used = 0;  // bytes taken in the current half
-  // Lowered by tests, so that texts move every few lexemes.  A half always
-  // has room for one more text after a move, whatever the limit.
-  std::size_t fill_limit = kArenaHalfSize;
+class TextArena {
+ public:
+  TextArena() = default;
+  TextArena(const TextArena&) = delete;
+  TextArena& operator=(const TextArena&) = delete;
 
   // Whether a text of the longest length fits before the limit.
-  bool has_room() const { return used + kTextSize <= fill_limit; }
-  char* next() { return halves[current] + used; }
+  bool has_room() const { return cursor_ <= last_start_; }
+  // Where the next text is written.
+  char* next() { return cursor_; }
   // The text just written at next(), `length` characters, ends here.
   const char* commit(std::size_t length) {
-    char* text = next();
+    char* text = cursor_;
     text[length] = '\0';
-    used += length + 1;
+    cursor_ += length + 1;
     return text;
   }
-  bool holds(const char* text, int16_t half) const {
-    return text >= halves[half] && text < halves[half] + kArenaHalfSize;
+  bool holds(const char* text, int half) const {
+    return text >= halves_[half] && text < halves_[half] + kArenaHalfSize;
   }
-  void clear() {
-    current = 0;
-    used = 0;
+  int current_half() const { return current_; }
+  std::size_t used() const { return static_cast<std::size_t>(cursor_ - halves_[current_]); }
+
+  // Tests lower the limit, so that texts move every few lexemes.  A half
+  // always has room for one more text after a move, whatever the limit.
+  void set_fill_limit(std::size_t limit) {
+    fill_limit_ = limit < kTextSize ? kTextSize : (limit > kArenaHalfSize ? kArenaHalfSize : limit);
+    last_start_ = halves_[current_] + (fill_limit_ - kTextSize);
   }
+
+ private:
+  friend class TextMover;
+
+  char halves_[2][kArenaHalfSize];
+  int current_ = 0;
+  std::size_t fill_limit_ = kArenaHalfSize;
+  char* cursor_ = halves_[0];                                     // where the next text goes
+  char* last_start_ = halves_[0] + (kArenaHalfSize - kTextSize);  // the last place a text fits
 };
 
 // Moves the texts of the current half that the run's entries hold to the
@@ -60,15 +73,17 @@ struct TextArena {
 class TextMover {
  public:
   explicit TextMover(TextArena& arena)
-      : arena_(arena), from_(arena.current), to_(static_cast<int16_t>(1 - arena.current)) {}
+      : arena_(arena),
+        from_(arena.current_),
+        to_(1 - arena.current_),
+        cursor_(arena.halves_[to_]) {}
 
   void move(const char*& text) {
     if (!arena_.holds(text, from_)) return;
     const std::size_t size = std::strlen(text) + 1;
-    char* copy = arena_.halves[to_] + used_;
-    std::memcpy(copy, text, size);
-    used_ += size;
-    text = copy;
+    std::memcpy(cursor_, text, size);
+    text = cursor_;
+    cursor_ += size;
   }
   template <int N>
   void move_all(EntryStack<N>& stack) {
@@ -77,20 +92,21 @@ class TextMover {
   void move_all(EntryQueue& queue) {
     for (SavedEntry& entry : queue.entries) move(entry.text);
   }
-  // The half left behind is cleared, so that a text some entry still held
-  // there without saying so reads as empty at once, not only once the half
-  // is written again.
+  // With a lowered limit the half left behind is cleared, so that a text
+  // some entry still held there without saying so reads as empty at once,
+  // not only once the half is written again.
   void finish() {
-    std::memset(arena_.halves[from_], 0, arena_.used);
-    arena_.current = to_;
-    arena_.used = used_;
+    if (arena_.fill_limit_ < kArenaHalfSize) std::memset(arena_.halves_[from_], 0, arena_.used());
+    arena_.current_ = to_;
+    arena_.cursor_ = cursor_;
+    arena_.set_fill_limit(arena_.fill_limit_);
   }
 
  private:
   TextArena& arena_;
-  int16_t from_;
-  int16_t to_;
-  std::size_t used_ = 0;
+  int from_;
+  int to_;
+  char* cursor_;
 };
 
 }  // namespace talpo

@@ -40,7 +40,7 @@ Outcome check_with(talpo::Engine engine, const talpo::DialectTables& dialect,
   run->source_name = name.c_str();
   run->engine = engine;
   run->dialect = &dialect;
-  if (engine == talpo::Engine::reference) run->text_arena.fill_limit = kSmallArena;
+  if (engine == talpo::Engine::reference) run->text_arena.set_fill_limit(kSmallArena);
   const int status = talpo::check_source(*run);
   return {console.text, speaker.log, status};
 }
@@ -61,7 +61,7 @@ talpo::Run& quiet_run(talpo::Engine engine, const talpo::DialectTables& dialect)
   talpo::Run& run = *runs[engine == talpo::Engine::compiled ? 1 : 0];
   run.engine = engine;
   run.dialect = &dialect;
-  if (engine == talpo::Engine::reference) run.text_arena.fill_limit = kSmallArena;
+  if (engine == talpo::Engine::reference) run.text_arena.set_fill_limit(kSmallArena);
   return run;
 }
 

@@ -647,7 +647,9 @@ void make_text_room(LexerRun& run) {
 
 // The lexeme's text is built at the end of the run's text arena, where it
 // stays: the entry pushed points to it.
-[[nodiscard]] int16_t next_lexeme(LexerRun& run) {
+}  // namespace
+
+int16_t pull_lexeme(LexerRun& run) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   ScanStack& stack = run.scan.scan_stack;
@@ -675,8 +677,6 @@ void make_text_room(LexerRun& run) {
   return 0;
 }
 
-}  // namespace
-
 const char* keep_text(LexerRun& run, const char* text) {
   make_text_room(run);
   TextArena& arena = run.text_arena;
@@ -689,7 +689,7 @@ int16_t get_lexeme(LexerRun& run, int16_t mode) {
       derive_character_table(run.lexer.characters, *run.dialect);
       return open_source(run);
     case 1:
-      return next_lexeme(run);
+      return pull_lexeme(run);
     default:
       report_internal(run, 703, FormatArg{mode});
       return 1;

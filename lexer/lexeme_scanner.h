@@ -31,6 +31,9 @@ struct LexemeScanner {
 // must end at once after a fatal lexical error).
 [[nodiscard]] int16_t get_lexeme(LexerRun& run, int16_t mode);
 
+// Mode 1 of get_lexeme, for the callers that pull lexemes one after another.
+[[nodiscard]] int16_t pull_lexeme(LexerRun& run);
+
 // A copy of `text`, its first 250 characters, in the run's text arena, for
 // an entry whose text is made outside the lexer (a test's scripted lexemes).
 const char* keep_text(LexerRun& run, const char* text);

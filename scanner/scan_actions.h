@@ -28,7 +28,7 @@ inline void begin_scan_request(ScanRun& run) {
 inline int16_t fetch_scan_lexeme(ScanRun& run, int16_t mode) {
   const LexemeSource& source = run.scan.lexeme_source;
   if (source.get_lexeme != nullptr) return source.get_lexeme(source.context, run, mode);
-  return get_lexeme(run, mode);
+  return mode == 1 ? pull_lexeme(run) : get_lexeme(run, mode);
 }
 
 // The lexeme scanner pushes without looking at the capacity, so the test

@@ -2,6 +2,7 @@
 // replacement, scan action, next row; and the progress display.
 #include "scanner/scan_machine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 
@@ -21,12 +22,43 @@ namespace talpo {
 
 namespace {
 
+// Any number, converted whole and written at the end of the text.
+void convert(ProgressText& shown, int64_t number) {
+  char digits[20];  // the most an int64_t takes
+  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  const auto length = static_cast<int>(end - digits);
+  shown.start = static_cast<int16_t>(ProgressText::kSize - 1 - length);
+  shown.text[shown.start] = '\r';
+  std::copy(digits, digits + length, shown.text + shown.start + 1);
+  shown.number = number;
+}
+
+// The next number up, counted in place: the last digit, and a carry now
+// and then; a number with one digit more is converted.
+void count_up(ProgressText& shown) {
+  int at = ProgressText::kSize - 1;
+  while (at > shown.start && shown.text[at] == '9') --at;
+  if (at == shown.start) {
+    convert(shown, shown.number + 1);
+    return;
+  }
+  ++shown.text[at];
+  for (++at; at < ProgressText::kSize; ++at) shown.text[at] = '0';
+  ++shown.number;
+}
+
 // "\r" and the line number in one write: this runs for every line.
 void show_line(ScanRun& run) {
   if (!run.show_progress) return;
-  char text[24] = {'\r'};
-  const char* end = std::to_chars(text + 1, text + sizeof text, run.scan.line_number).ptr;
-  run.console.write(text, static_cast<std::size_t>(end - text));
+  ProgressText& shown = run.scan.progress_text;
+  const int64_t number = run.scan.line_number;
+  if (shown.number >= 0 && number == shown.number + 1) {
+    count_up(shown);
+  } else if (number != shown.number) {
+    convert(shown, number);
+  }
+  run.console.write(shown.text + shown.start,
+                    static_cast<std::size_t>(ProgressText::kSize - shown.start));
 }
 
 // A predicate row is decided by its predicate alone; the pattern's own

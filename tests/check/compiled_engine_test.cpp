@@ -48,7 +48,7 @@ Outcome check_with(Engine engine, const DialectTables& dialect, const std::strin
   auto run = std::make_unique<Run>(console, speaker);
   run->source_name = path.c_str();
   run->engine = engine;
-  if (engine == Engine::reference) run->text_arena.fill_limit = kSmallArena;
+  if (engine == Engine::reference) run->text_arena.set_fill_limit(kSmallArena);
   run->dialect = &dialect;
   const int status = classic_check(*run);
   return {console.text, speaker.log, status};
@@ -109,7 +109,7 @@ class EngineComparison {
  public:
   EngineComparison() : path_(write_temp_file("prog.rexx", "")) {
     reference_run_->engine = Engine::reference;
-    reference_run_->text_arena.fill_limit = kSmallArena;
+    reference_run_->text_arena.set_fill_limit(kSmallArena);
     compiled_run_->engine = Engine::compiled;
   }
 

@@ -31,7 +31,7 @@ TEST(TextArena, AMoveKeepsHeldTextsAndLeavesStaticOnes) {
   mover.move_all(queue);
   mover.finish();
 
-  EXPECT_EQ(arena->current, 1);
+  EXPECT_EQ(arena->current_half(), 1);
   EXPECT_STREQ(stack.texts[0], "alpha");
   EXPECT_TRUE(arena->holds(stack.texts[0], 1));
   EXPECT_EQ(stack.texts[1], kBlankText);
@@ -40,13 +40,13 @@ TEST(TextArena, AMoveKeepsHeldTextsAndLeavesStaticOnes) {
   EXPECT_TRUE(arena->holds(queue.entries[0].text, 1));
   EXPECT_EQ(stack.texts[3], outside);
   // "alpha" twice (stack and queue), the long text once; "dropped" left behind.
-  EXPECT_EQ(arena->used, 2 * 6 + kTextSize);
+  EXPECT_EQ(arena->used(), 2 * 6 + kTextSize);
   EXPECT_TRUE(arena->has_room());
 }
 
 TEST(TextArena, TextsMoveBackAndForthBetweenTheHalves) {
   auto arena = std::make_unique<TextArena>();
-  arena->fill_limit = kTextSize + 4;  // a move before nearly every text
+  arena->set_fill_limit(kTextSize + 4);  // a move before nearly every text
   EntryStack<2> stack;
   for (int round = 0; round < 100; ++round) {
     const std::string text = "t" + std::to_string(round);

@@ -30,6 +30,26 @@ TEST(LineCounter, CountsAndShowsPastTwoToTheThirtyFirst) {
   EXPECT_EQ(h.run.scan.line_number, int64_t{2147483652});
 }
 
+// The number shown is counted up in place from line to line: the carries
+// at 9, 99 and 999 add a digit.
+TEST(LineCounter, ShowsEveryLineAcrossTheCarries) {
+  std::string source = "/**/\n";
+  std::string expected = "Processing Source line:\n\r1";
+  for (int line = 2; line <= 1000; ++line) {
+    source += "nop\n";
+    expected += "\r" + std::to_string(line);
+  }
+  expected += "\r1001   End of File\n";
+  const std::string path = write_temp_file("thousand.rexx", source);
+  LexHarness h;
+  h.run.audible_alarm = 0;
+  h.run.source_name = path.c_str();
+  ASSERT_EQ(scan_token(h.run, 0), 0);
+  prepare_statement_machine(h.run);
+  EXPECT_EQ(run_statement_machine(h.run), 0);
+  EXPECT_EQ(h.console.text, expected);
+}
+
 TEST(LineCounter, TheFormatterPrintsEverySixtyFourBitValue) {
   struct Case {
     long long value;
