@@ -44,8 +44,11 @@ class TextArena {
     cursor_ += length + 1;
     return text;
   }
+  // Compared as addresses: most texts an entry holds are static ones.
   bool holds(const char* text, int half) const {
-    return text >= halves_[half] && text < halves_[half] + kArenaHalfSize;
+    return reinterpret_cast<std::uintptr_t>(text) -
+               reinterpret_cast<std::uintptr_t>(halves_[half]) <
+           kArenaHalfSize;
   }
   int current_half() const { return current_; }
   std::size_t used() const { return static_cast<std::size_t>(cursor_ - halves_[current_]); }
