@@ -636,13 +636,17 @@ void place_lexeme(const SourceReader& reader, const LexemeScanner& lexer, TokenP
 
 // When the arena has no room left for a lexeme of the longest length, the
 // texts that entries still hold move to its other half.
-void make_text_room(LexerRun& run) {
-  TextArena& arena = run.text_arena;
-  if (arena.has_room()) [[likely]]
-    return;
-  TextMover mover(arena);
+[[gnu::noinline]] void move_texts(LexerRun& run) {
+  TextMover mover(run.text_arena);
   run.move_held_texts(mover);
   mover.finish();
+}
+
+// The test inline, for every lexeme; the move out of the way, once in many
+// thousand lexemes.
+inline void make_text_room(LexerRun& run) {
+  if (!run.text_arena.has_room()) [[unlikely]]
+    move_texts(run);
 }
 
 // The lexeme's text is built at the end of the run's text arena, where it

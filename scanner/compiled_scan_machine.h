@@ -8,11 +8,10 @@ namespace talpo {
 
 struct ScanRun;
 
-// Shared with the reference loop (scan_machine.cpp): the progress line, a
-// predicate row's test, and a row's scan action (false: stop with 1).
+// Shared with the reference loop (scan_machine.cpp): the progress line.  A
+// predicate row's test and a row's scan action are inline, in
+// scanner/scan_actions.h.
 void show_scan_progress(ScanRun& run);
-bool scan_predicate_holds(ScanRun& run, int16_t action);
-bool run_scan_action(ScanRun& run, int16_t action);
 #ifndef NDEBUG
 void note_scan_row(ScanRun& run, int16_t r, int16_t action);  // row hits and trace
 #endif

@@ -1,14 +1,18 @@
-// The two scan actions every token passes through, inline: the reference
-// loop and the compiled scan programs both call them.
+// The scan actions and the predicates, inline: the reference loop and the
+// compiled scan programs both call them.
 #pragma once
 
 #include <cstdint>
 
+#include "core/action_codes.h"
 #include "core/production.h"
+#include "core/token_codes.h"
+#include "grammar/scan_program.h"
 #include "lexer/lexeme_scanner.h"
 #include "messages/message_catalogue.h"
 #include "platform/console.h"
 #include "scanner/compiled_scan_machine.h"
+#include "scanner/keywords.h"
 #include "scanner/scan_run.h"
 
 namespace talpo {
@@ -69,6 +73,83 @@ inline bool scan_deliver(ScanRun& run) {
     print_text(run.console, "   End of File\n");
   }
   return true;
+}
+
+// A predicate row is decided by its predicate alone; the pattern's own
+// result counts for every other row.  Inline, so that a compiled row, whose
+// action is a constant, keeps only its own case.
+inline bool scan_row_holds(ScanRun& run, int16_t action, bool pattern_matched) {
+  const ScanMachine& scan = run.scan;
+  const int16_t top = scan.scan_stack.top;
+  switch (action) {
+    case SA_IF_KEYWORD_BELOW_TOP:
+      return top >= 1 && is_keyword(run, scan.scan_stack.texts[top - 1]);
+    case SA_IF_CLAUSE_START:
+      return run.statement.clause_start != 0;
+    case SA_IF_KEYWORD_AT_BOTTOM:
+      return top >= 0 && is_keyword(run, scan.scan_stack.texts[0]);
+    case SA_IF_CONSTANT_AT_BOTTOM: {
+      // A symbol of this kind is a constant: it can never name a variable.
+      const char first = top >= 0 ? scan.scan_stack.texts[0][0] : ' ';
+      return first == '.' || (first >= '0' && first <= '9');
+    }
+    case SA_IF_EQUAL_COMPARISON_ON_TOP:
+      // "==", "=>" and "=<": after a name at a clause start, an "=" that
+      // makes an assignment of what follows.
+      return top >= 0 && scan.scan_stack.codes[top] == TK_COMPARE &&
+             scan.scan_stack.texts[top][0] == '=';
+    default:
+      return pattern_matched;
+  }
+}
+
+// A row's scan action; false when the request must stop with 1.  Inline
+// for the same reason.
+inline bool apply_scan_action(ScanRun& run, int16_t action) {
+  ScanMachine& scan = run.scan;
+  switch (action) {
+    case SA_DELIVER:
+      scan.scan_running = 0;
+      return scan_deliver(run);
+    case SA_PULL:
+      return scan_pull(run);
+    case SA_SUBKEYWORD: {
+      const int16_t top = scan.scan_stack.top;
+      if (top >= 0) {
+        scan.scan_stack.codes[top] =
+            convert_subkeyword(run, scan.scan_stack.codes[top], scan.scan_stack.texts[top]);
+      }
+      return true;
+    }
+    case SA_NEWLINE_PULL:
+      ++scan.line_number;
+      show_scan_progress(run);
+      return scan_pull(run);
+    case SA_NO_DELIVERY:
+      scan.scan_running = 0;
+      return true;
+    case SA_NEWLINE:
+      ++scan.line_number;
+      show_scan_progress(run);
+      return true;
+    case SA_FUNCTION_NAME: {
+      // A grammar row would push a new entry with no text; the name is
+      // kept for the rows that read a sub-keyword from it.
+      const int16_t top = scan.scan_stack.top;
+      if (top >= 0) scan.scan_stack.codes[top] = TK_FUNCTION;
+      return true;
+    }
+    default:
+      return true;
+  }
+}
+
+// The compiled programs' names for the two.
+inline bool scan_predicate_holds(ScanRun& run, int16_t action) {
+  return scan_row_holds(run, action, false);
+}
+inline bool run_scan_action(ScanRun& run, int16_t action) {
+  return apply_scan_action(run, action);
 }
 
 }  // namespace talpo

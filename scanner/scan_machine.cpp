@@ -61,79 +61,12 @@ void show_line(ScanRun& run) {
                     static_cast<std::size_t>(ProgressText::kSize - shown.start));
 }
 
-// A predicate row is decided by its predicate alone; the pattern's own
-// result counts for every other row.
-bool row_holds(ScanRun& run, int16_t action, bool pattern_matched) {
-  const ScanMachine& scan = run.scan;
-  const int16_t top = scan.scan_stack.top;
-  switch (action) {
-    case SA_IF_KEYWORD_BELOW_TOP:
-      return top >= 1 && is_keyword(run, scan.scan_stack.texts[top - 1]);
-    case SA_IF_CLAUSE_START:
-      return run.statement.clause_start != 0;
-    case SA_IF_KEYWORD_AT_BOTTOM:
-      return top >= 0 && is_keyword(run, scan.scan_stack.texts[0]);
-    case SA_IF_CONSTANT_AT_BOTTOM: {
-      // A symbol of this kind is a constant: it can never name a variable.
-      const char first = top >= 0 ? scan.scan_stack.texts[0][0] : ' ';
-      return first == '.' || (first >= '0' && first <= '9');
-    }
-    case SA_IF_EQUAL_COMPARISON_ON_TOP:
-      // "==", "=>" and "=<": after a name at a clause start, an "=" that
-      // makes an assignment of what follows.
-      return top >= 0 && scan.scan_stack.codes[top] == TK_COMPARE &&
-             scan.scan_stack.texts[top][0] == '=';
-    default:
-      return pattern_matched;
-  }
-}
-
 bool replace(ScanRun& run, const ProductionRow& row, int16_t r, const StackRef& stack) {
   ScanMachine& scan = run.scan;
   // Nothing touches the matched entries between the match and here, so the
   // replacement takes them straight from their slots.
   return replacement_done(run, replace_in_place(row, stack, scan.wildcard_queue, scan.symbol_queue),
                           r);
-}
-
-// Returns false when the request must stop with 1.
-bool scan_action(ScanRun& run, int16_t action) {
-  ScanMachine& scan = run.scan;
-  switch (action) {
-    case SA_DELIVER:
-      scan.scan_running = 0;
-      return scan_deliver(run);
-    case SA_PULL:
-      return scan_pull(run);
-    case SA_SUBKEYWORD: {
-      const int16_t top = scan.scan_stack.top;
-      if (top >= 0) {
-        scan.scan_stack.codes[top] =
-            convert_subkeyword(run, scan.scan_stack.codes[top], scan.scan_stack.texts[top]);
-      }
-      return true;
-    }
-    case SA_NEWLINE_PULL:
-      ++scan.line_number;
-      show_line(run);
-      return scan_pull(run);
-    case SA_NO_DELIVERY:
-      scan.scan_running = 0;
-      return true;
-    case SA_NEWLINE:
-      ++scan.line_number;
-      show_line(run);
-      return true;
-    case SA_FUNCTION_NAME: {
-      // A grammar row would push a new entry with no text; the name is
-      // kept for the rows that read a sub-keyword from it.
-      const int16_t top = scan.scan_stack.top;
-      if (top >= 0) scan.scan_stack.codes[top] = TK_FUNCTION;
-      return true;
-    }
-    default:
-      return true;
-  }
 }
 
 #ifndef NDEBUG
@@ -185,7 +118,7 @@ int16_t run_scan_request(ScanRun& run, const ProductionRow* program, int16_t row
     if (r >= row_count) return 1;
     const ProductionRow& row = program[r];
 
-    if (!row_holds(run, row.action, match_row(row.pattern, stack, top_checked))) {
+    if (!scan_row_holds(run, row.action, match_row(row.pattern, stack, top_checked))) {
       scan.scan_row = static_cast<int16_t>(r + 1);
       continue;
     }
@@ -203,7 +136,7 @@ int16_t run_scan_request(ScanRun& run, const ProductionRow* program, int16_t row
     // The replacement comes first, so that the action sees the stack as
     // the row leaves it: a pull lands on top of the replacement.
     if (row.replacement.count >= 0 && !replace(run, row, r, stack)) return 1;
-    if (!scan_action(run, row.action)) return 1;
+    if (!apply_scan_action(run, row.action)) return 1;
     if (!scan.scan_running) break;
 
     if (!next_row_chosen(run, choose_next_row(row.next, scan.scan_row, scan.subroutine_stack,
@@ -231,12 +164,6 @@ namespace talpo {
 
 void show_scan_progress(ScanRun& run) {
   show_line(run);
-}
-bool scan_predicate_holds(ScanRun& run, int16_t action) {
-  return row_holds(run, action, false);
-}
-bool run_scan_action(ScanRun& run, int16_t action) {
-  return scan_action(run, action);
 }
 
 #ifndef NDEBUG
