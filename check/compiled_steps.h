@@ -43,9 +43,10 @@ inline void stop_statements_with_message(Run& run, int16_t message) {
 
 // A token request of the statement program, straight to the same
 // dialect's compiled scan program (what scan_token does in the compiled
-// engine); false when the run must stop.
+// engine); false when the run must stop.  Always inline: it runs for every
+// token, and out of line its call cost more than its body.
 template <int16_t (*ScanRequest)(ScanRun&, int16_t)>
-inline bool token_requested(Run& run, int16_t mode, int16_t row) {
+[[gnu::always_inline]] inline bool token_requested(Run& run, int16_t mode, int16_t row) {
   if (run.statement.syntax_stack.top >= syntax_stack_limit) {
     report_message(run, 4);
     return false;

@@ -46,7 +46,9 @@ inline bool scan_pull(ScanRun& run) {
   return true;
 }
 
-inline bool scan_deliver(ScanRun& run) {
+// Always inline: every token passes here, and out of line its call cost
+// more than its body.
+[[gnu::always_inline]] inline bool scan_deliver(ScanRun& run) {
   ScanMachine& scan = run.scan;
   SyntaxStack& syntax = run.statement.syntax_stack;
   // The statement machine makes room before every request; a full stack
