@@ -197,7 +197,7 @@ void take_plain_string_text(SourceReader& reader, LexemeScanner& lexer, int16_t 
 // characters after the current one.  The end of the data cuts a literal as
 // a line end does (a Ctrl-Z has already ended the data where it stood), and
 // is never stored as text.
-[[nodiscard]] bool scan_string(LexerRun& run, int16_t quote) {
+[[nodiscard, gnu::noinline]] bool scan_string(LexerRun& run, int16_t quote) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   const int16_t* slot = reader.lookahead;
@@ -358,7 +358,7 @@ TokenCode constant_symbol_code(const char* text, int length) {
   return true;
 }
 
-[[nodiscard]] bool scan_digit_number(LexerRun& run, int16_t first) {
+[[nodiscard, gnu::noinline]] bool scan_digit_number(LexerRun& run, int16_t first) {
   LexemeScanner& lexer = run.lexer;
   if (run.dialect->constant_symbols) return scan_constant_symbol(run, first);
   store(lexer, first);
@@ -370,7 +370,7 @@ TokenCode constant_symbol_code(const char* text, int length) {
 }
 
 // A period starts a number when a digit follows, else it stands alone.
-[[nodiscard]] bool scan_period(LexerRun& run) {
+[[nodiscard, gnu::noinline]] bool scan_period(LexerRun& run) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   int16_t ch = current(reader);
@@ -430,7 +430,7 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
 
 // A slash directly followed by an asterisk opens a comment; otherwise it
 // is a division operator, "/" or "//".
-[[nodiscard]] bool scan_slash(LexerRun& run) {
+[[nodiscard, gnu::noinline]] bool scan_slash(LexerRun& run) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   if (current(reader) == '*') {  // an asterisk needs no character check
@@ -580,7 +580,7 @@ void take_name_before(LexerRun& run) {
 // ends; after a line end it is the end of the file, as often as asked.
 // Neither takes a character.  An end made by a failed read is no end of the
 // file: the check stops there.
-[[nodiscard]] bool scan_end_of_file(LexerRun& run) {
+[[nodiscard, gnu::noinline]] bool scan_end_of_file(LexerRun& run) {
   if (report_read_failure(run)) return false;
   LexemeScanner& lexer = run.lexer;
   if (lexer.previous_code != TK_EOL) {
@@ -607,6 +607,9 @@ void place_lexeme(const SourceReader& reader, const LexemeScanner& lexer, TokenP
 }
 
 // One table look-up both checks the first character and chooses the class.
+// The scanners of strings, numbers, periods, slashes and the end are kept
+// out of line (gnu::noinline), so that the call made for every lexeme has
+// fewer registers to save.
 [[nodiscard]] bool scan_lexeme(LexerRun& run, int16_t ch) {
   switch (run.lexer.characters.lexeme_class[ch + 1]) {
     case kInvalid:
