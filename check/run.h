@@ -4,6 +4,9 @@
 // the reports, printed on its console and sounded on its speaker.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+
 #include "actions/action_routines.h"
 #include "check/recovery.h"
 #include "check/statement_machine.h"
@@ -37,6 +40,13 @@ struct Run final : ScanRun {
     mover.move(recovery.filler_name);
   }
 };
+
+// The text pointers move_held_texts hands over, each of the longest text.
+constexpr std::size_t kMostHeldTexts =
+    ScanStack::capacity + SyntaxStack::capacity + 4 * std::size(EntryQueue{}.entries) +
+    std::size(Recovery{}.snapshots) * std::size(ClauseSnapshot{}.do_texts) + 1;
+static_assert(kMostHeldTexts * kTextSize + kTextSize <= kArenaHalfSize,
+              "a half of the text arena must hold every text the entries can keep, and one more");
 
 // Makes a used run ready for the next check: every machine back to its
 // starting state, the options and the file name kept.

@@ -20,12 +20,10 @@
 
 namespace talpo {
 
-// Each slot of the scan and syntax stacks, of the four queues and of the
-// two recovery snapshots, and the name of a DO put in by recovery.
-constexpr std::size_t kMostHeldTexts = 11 + 51 + 4 * 3 + 2 * 51 + 1;
+// A half holds every text the run's entries can keep at once, each of the
+// longest length, and one more (checked where the run is whole, in
+// check/run.h).
 constexpr std::size_t kArenaHalfSize = 48 * 1024;
-static_assert(kMostHeldTexts * kTextSize + kTextSize <= kArenaHalfSize,
-              "a half must hold every text the entries can keep, and one more");
 
 class TextArena {
  public:

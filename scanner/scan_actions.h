@@ -107,7 +107,7 @@ inline bool scan_row_holds(ScanRun& run, int16_t action, bool pattern_matched) {
 
 // A row's scan action; false when the request must stop with 1.  Inline
 // for the same reason.
-inline bool apply_scan_action(ScanRun& run, int16_t action) {
+inline bool run_scan_action(ScanRun& run, int16_t action) {
   ScanMachine& scan = run.scan;
   switch (action) {
     case SA_DELIVER:
@@ -146,12 +146,9 @@ inline bool apply_scan_action(ScanRun& run, int16_t action) {
   }
 }
 
-// The compiled programs' names for the two.
+// A predicate row's test, as the compiled programs call it.
 inline bool scan_predicate_holds(ScanRun& run, int16_t action) {
   return scan_row_holds(run, action, false);
-}
-inline bool run_scan_action(ScanRun& run, int16_t action) {
-  return apply_scan_action(run, action);
 }
 
 }  // namespace talpo

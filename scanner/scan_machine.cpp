@@ -136,7 +136,7 @@ int16_t run_scan_request(ScanRun& run, const ProductionRow* program, int16_t row
     // The replacement comes first, so that the action sees the stack as
     // the row leaves it: a pull lands on top of the replacement.
     if (row.replacement.count >= 0 && !replace(run, row, r, stack)) return 1;
-    if (!apply_scan_action(run, row.action)) return 1;
+    if (!run_scan_action(run, row.action)) return 1;
     if (!scan.scan_running) break;
 
     if (!next_row_chosen(run, choose_next_row(row.next, scan.scan_row, scan.subroutine_stack,
