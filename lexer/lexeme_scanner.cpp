@@ -174,15 +174,16 @@ bool valid_digit_groups(const char* text, int length, bool binary) {
 // stops, one character at a time.
 template <typename Continues>
 void take_block_text(SourceReader& reader, LexemeScanner& lexer, Continues continues) {
-  std::size_t at = current_in_block(reader);
-  if (at == kNotInBlock) return;
-  std::size_t end = block_scan_end(reader);
-  const auto room = static_cast<std::size_t>(kMaxTextLength - lexer.lexeme_length);
-  if (end > at + room) end = at + room;
-  const std::size_t start = at;
-  const unsigned char* block = reader.block;
+  const int16_t* at = scan_from(reader);
+  const int16_t* end = scan_limit(reader);
+  if (at >= end) return;
+  const auto room = static_cast<std::ptrdiff_t>(kMaxTextLength - lexer.lexeme_length);
+  if (end - at > room) end = at + room;
+  const int16_t* const start = at;
   char* text = lexer.lexeme_text + lexer.lexeme_length;
-  for (; at < end && continues(block[at]); ++at) *text++ = static_cast<char>(block[at]);
+  for (; at < end && continues(static_cast<unsigned char>(*at)); ++at) {
+    *text++ = static_cast<char>(*at);
+  }
   if (at == start) return;
   lexer.lexeme_length += static_cast<int>(at - start);
   move_window_to(reader, at);
@@ -200,10 +201,10 @@ void take_plain_string_text(SourceReader& reader, LexemeScanner& lexer, int16_t 
 [[nodiscard, gnu::noinline]] bool scan_string(LexerRun& run, int16_t quote) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
-  const int16_t* slot = reader.lookahead;
   for (;;) {
     shift_lookahead(reader);
     take_plain_string_text(reader, lexer, quote);
+    const int16_t* slot = reader.lookahead;
     int16_t ch = slot[0];
     if (ch == quote) {
       if (slot[1] == quote) {
@@ -282,9 +283,9 @@ bool starts_exponent(int16_t ch) {
 [[nodiscard]] bool scan_number(LexerRun& run) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
-  const int16_t* slot = reader.lookahead;
   for (;;) {
     shift_lookahead(reader);
+    const int16_t* slot = reader.lookahead;
     int16_t ch = slot[0];
     if (is_digit(ch)) {
       store_number_char(lexer, ch);
@@ -334,12 +335,12 @@ TokenCode constant_symbol_code(const char* text, int length) {
 [[nodiscard]] bool scan_constant_symbol(LexerRun& run, int16_t first) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
-  const int16_t* slot = reader.lookahead;
   store(lexer, first);
   bool mantissa = first != '.' || is_digit(current(reader));  // digits and one period so far
   int periods = first == '.' ? 1 : 0;
   for (;;) {
     shift_lookahead(reader);
+    const int16_t* slot = reader.lookahead;
     int16_t ch = slot[0];
     const bool sign = (ch == '+' || ch == '-') && mantissa && is_digit(slot[1]) &&
                       lexer.lexeme_length > 1 &&

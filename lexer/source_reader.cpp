@@ -108,8 +108,6 @@ ssize_t read_bytes(SourceReader& reader, std::size_t offset) {
 // A failed read (EIO, EAGAIN, ...) ends the data too, but is remembered, so
 // that the check reports it instead of taking a cut file for a whole one.
 void fill_block(SourceReader& reader) {
-  reader.line_origin -= static_cast<int64_t>(reader.block_length);
-  reader.block_pos = 0;
   reader.block_length = 0;
   while (!reader.data_ended && reader.block_length == 0) {
     // A Ctrl-Z held back from the block before goes first, as the next
@@ -134,13 +132,37 @@ void end_source(SourceReader& reader) {
   reader.source_open = 0;
 }
 
-// The next character once the block is used up: refills it, or -1 when
-// the data has ended.
-int16_t read_next_block(SourceReader& reader) {
-  if (reader.source_file < 0 && !reader.from_memory) return kEndOfFile;
+// The characters the window has not yet passed (at most four) go to the
+// front of `characters`, and the next block is widened after them.  The
+// columns stay as they were: line_origin moves with the characters.
+void carry_and_read(SourceReader& reader) {
+  const std::ptrdiff_t kept = reader.filled_end - reader.lookahead;
+  int16_t* const into = reader.characters + kWindowCarry;
+  int16_t* const front = into - kept;
+  std::memmove(front, reader.lookahead, static_cast<std::size_t>(kept) * sizeof(int16_t));
+  reader.line_origin -= reader.lookahead - front;
+  reader.lookahead = front;
+  reader.filled_end = into;
+  if (reader.source_file < 0 && !reader.from_memory) {
+    reader.data_ended = true;
+    return;
+  }
   fill_block(reader);
-  if (reader.block_pos < reader.block_length) return reader.block[reader.block_pos++];
-  return kEndOfFile;
+  const unsigned char* block = reader.block;
+  const std::size_t length = reader.block_length;
+  for (std::size_t at = 0; at < length; ++at) into[at] = block[at];
+  reader.filled_end = into + length;
+}
+
+// Past the end the window stays on the -1s after the data; the columns go
+// on counting as if it slid.
+void hold_window_at_end(SourceReader& reader) {
+  int16_t* const end = reader.characters + (reader.filled_end - reader.characters);
+  for (std::size_t at = 0; at < kWindowEndPad; ++at) end[at] = kEndOfFile;
+  if (reader.lookahead > reader.filled_end) {
+    reader.line_origin -= reader.lookahead - reader.filled_end;
+    reader.lookahead = reader.filled_end;
+  }
 }
 
 }  // namespace
@@ -157,10 +179,8 @@ bool report_read_failure(LexerRun& run) {
 
 void reset_source(SourceReader& reader) {
   end_source(reader);
-  for (int16_t& slot : reader.lookahead) slot = 0;
-  reader.lookahead_pos = 5;
+  reader.reset_window();
   reader.block_length = 0;
-  reader.block_pos = 0;
   reader.data_ended = false;
   reader.read_failed = false;
   reader.held_ctrl_z = false;
@@ -168,7 +188,6 @@ void reset_source(SourceReader& reader) {
   reader.memory = nullptr;
   reader.memory_size = 0;
   reader.memory_pos = 0;
-  reader.line_origin = 4;
   reader.line = 1;
   reader.comment_opener = {};
   reader.after_carriage_return = false;
@@ -199,23 +218,11 @@ int16_t open_source(LexerRun& run) {
   return 1;
 }
 
-void slide_one_by_one(SourceReader& reader) {
-  int16_t* slot = reader.lookahead;
-  while (reader.lookahead_pos > 0) {
-    slot[0] = slot[1];
-    slot[1] = slot[2];
-    slot[2] = slot[3];
-    slot[3] = slot[4];
-    --reader.lookahead_pos;
-    if (slot[4] != kEndOfFile) {
-      slot[4] = reader.block_pos < reader.block_length ? reader.block[reader.block_pos++]
-                                                       : read_next_block(reader);
-      if (slot[4] == kEndOfFile) --reader.line_origin;  // the block position stays
-    } else {
-      --reader.line_origin;
-      if (reader.source_open) end_source(reader);
-    }
-  }
+void refill_window(SourceReader& reader) {
+  while (reader.lookahead + 4 >= reader.filled_end && !reader.data_ended) carry_and_read(reader);
+  if (reader.lookahead + 4 < reader.filled_end) return;
+  hold_window_at_end(reader);
+  if (reader.lookahead[3] == kEndOfFile && reader.source_open) end_source(reader);
 }
 
 void close_source(LexerRun& run) {
@@ -256,12 +263,11 @@ constexpr CommentStops kCommentStops = make_comment_stops();
 // Comment text without "*", "/" or a newline is passed over in the block
 // itself, leaving the same window as sliding one character at a time.
 void pass_plain_comment_text(SourceReader& reader) {
-  const std::size_t start = current_in_block(reader);
-  if (start == kNotInBlock) return;
-  const unsigned char* block = reader.block;
-  const std::size_t last = block_scan_end(reader);
-  std::size_t at = start;
-  while (at < last && !kCommentStops.stops[block[at]]) ++at;
+  const int16_t* at = scan_from(reader);
+  const int16_t* const last = scan_limit(reader);
+  if (at >= last) return;
+  const int16_t* const start = at;
+  while (at < last && !kCommentStops.stops[*at]) ++at;
   if (at != start) move_window_to(reader, at);
 }
 
@@ -271,13 +277,13 @@ void pass_plain_comment_text(SourceReader& reader) {
 // nested comments costs no stack.
 int16_t skip_comment(LexerRun& run) {
   SourceReader& reader = run.reader;
-  const int16_t* slot = reader.lookahead;
   const int64_t opener = column_at(reader, reader.lookahead_pos) - 2;
   reader.comment_opener = {reader.line, opener, opener + 2};
   long depth = 1;
   for (;;) {
     shift_lookahead(reader);
     pass_plain_comment_text(reader);
+    const int16_t* slot = reader.lookahead;
     int16_t ch = slot[0];
     reader.lookahead_pos = 1;
     if (ch == '*' && slot[1] == '/') {
@@ -303,11 +309,10 @@ void report_open_comment(LexerRun& run) {
 
 bool skip_blanks(LexerRun& run) {
   SourceReader& reader = run.reader;
-  const int16_t* slot = reader.lookahead;
-  while (is_blank(slot[reader.lookahead_pos])) {
+  while (is_blank(reader.lookahead[reader.lookahead_pos])) {
     ++reader.lookahead_pos;
     shift_lookahead(reader);
-    if (slot[0] == '/' && slot[1] == '*') {
+    if (reader.lookahead[0] == '/' && reader.lookahead[1] == '*') {
       reader.lookahead_pos = 2;
       if (!skip_comment(run)) {
         report_open_comment(run);

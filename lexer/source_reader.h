@@ -21,18 +21,28 @@ constexpr std::size_t kBlockSize = 65536;  // bytes taken from the file per read
 using ReadFunction = ssize_t (*)(int fd, void* buffer, std::size_t length);
 ssize_t read_file(int fd, void* buffer, std::size_t length);
 
+// The window's characters are held as 16-bit values in `characters`, so
+// that the end of the data can be -1 and the window is a pointer into them:
+// sliding it moves the pointer.  Each refill carries the characters not yet
+// taken to the front and widens the next block after them.
+constexpr std::size_t kWindowCarry = 8;    // room before a block for the characters carried
+constexpr std::size_t kWindowEndPad = 16;  // -1s after the data: a whole window and a slide
+
 struct SourceReader {
-  int16_t lookahead[5] = {0, 0, 0, 0, 0};  // 0..255, or -1 after the end
-  int16_t lookahead_pos = 5;               // index of the current character
-  int source_file = -1;                    // file descriptor while open
-  int16_t source_open = 0;                 // TRUE until the window has drained the file
-  // The file is read in blocks; the window still takes one character per
-  // slide.  A block holds only delivered characters: carriage returns are
-  // removed (or made line ends) and a Ctrl-Z cuts it when it is read (in a
-  // dialect that has it so, only one that is the last byte of the data).
+  const int16_t* lookahead = nullptr;  // slot 0 of the window; 0..255, or -1 after the end
+  int16_t lookahead_pos = 5;           // index of the current character
+  // One past the last character in `characters` (the -1s after the end of
+  // the data not counted).  A slide that leaves slot 4 at or past it refills.
+  const int16_t* filled_end = nullptr;
+  int source_file = -1;     // file descriptor while open
+  int16_t source_open = 0;  // TRUE until the window has drained the file
+  // The file is read in blocks.  A block holds only delivered characters:
+  // carriage returns are removed (or made line ends) and a Ctrl-Z cuts it
+  // when it is read (in a dialect that has it so, only one that is the last
+  // byte of the data).
   unsigned char block[kBlockSize];
-  std::size_t block_length = 0;            // characters of `block` in use
-  std::size_t block_pos = 0;               // the next character to deliver
+  std::size_t block_length = 0;  // characters of `block` in use
+  int16_t characters[kWindowCarry + kBlockSize + kWindowEndPad];
   bool data_ended = false;                 // end of file, a read error, or a Ctrl-Z
   bool read_failed = false;                // the data ended because a read failed
   ReadFunction read = read_file;           // tests put a failing read here
@@ -46,24 +56,38 @@ struct SourceReader {
   std::size_t memory_size = 0;
   std::size_t memory_pos = 0;  // the next byte to copy into the block
   // Places.  Columns count delivered characters (carriage returns are not
-  // delivered).  They follow from the block position, so that a slide
-  // costs nothing more: the column of slot i is block_pos + i - line_origin,
-  // and line_origin moves only when a block is refilled, when the window
+  // delivered).  They follow from the window's position in `characters`:
+  // the column of slot i is its index there minus line_origin, which moves
+  // only when a refill carries characters to the front, when the window
   // slides past the end of the data, and when a line starts.
-  int64_t line_origin = 4;    // see above; 4 puts the first character at column 1
+  int64_t line_origin = 0;    // see above
   int64_t line = 1;           // line of the current character
   TokenPlace comment_opener;  // the "/*" of the comment being skipped
+
+  SourceReader() { reset_window(); }
+  SourceReader(const SourceReader&) = delete;
+  SourceReader& operator=(const SourceReader&) = delete;
+
+  // The window before the first fill: five zeros, all to be slid out.
+  void reset_window() {
+    int16_t* first = characters + kWindowCarry;
+    for (int16_t* slot = first - 5; slot < first; ++slot) *slot = 0;
+    lookahead = first - 5;
+    lookahead_pos = 5;
+    filled_end = first;
+    line_origin = static_cast<int64_t>(kWindowCarry) - 1;  // the first character at column 1
+  }
 };
 
 // The 1-based column of the character in window slot `slot`.
 inline int64_t column_at(const SourceReader& reader, int slot) {
-  return static_cast<int64_t>(reader.block_pos) + slot - reader.line_origin;
+  return (reader.lookahead + slot - reader.characters) - reader.line_origin;
 }
 
 // Called with the newline in slot 0, taken: slot 1 begins a line.
 inline void start_line(SourceReader& reader) {
   ++reader.line;
-  reader.line_origin = static_cast<int64_t>(reader.block_pos);
+  reader.line_origin = reader.lookahead - reader.characters;
 }
 
 // Back to the state before the first open; the memory source is dropped.
@@ -73,77 +97,36 @@ void reset_source(SourceReader& reader);
 // is open and begins with "/*"; 1 after a message.
 [[nodiscard]] int16_t open_source(LexerRun& run);
 
-// Slides one place at a time, as many as needed, reading from the file
-// while slot 4 has not yet taken the end of the data, and closing the file
-// on the first slide after that.
-void slide_one_by_one(SourceReader& reader);
+// The slide that leaves slot 4 past the characters at hand: reads blocks
+// until it has one or the data has ended, and past the end keeps the window
+// on -1s and closes the file once slot 3 holds the end.
+void refill_window(SourceReader& reader);
 
 // Slides the window until the current character is in slot 0.  Inline
 // because the scanner calls it for nearly every character it takes.
 inline void shift_lookahead(SourceReader& reader) {
-  const int16_t places = reader.lookahead_pos;
-  if (places == 0) return;
-  // While the data goes on, every slide reads one character from the block;
-  // with five of them at hand the slides are done at once.
-  if (reader.lookahead[4] == kEndOfFile || reader.block_length - reader.block_pos < 5) {
-    slide_one_by_one(reader);
-    return;
-  }
-  int16_t* slot = reader.lookahead;
-  const unsigned char* next = reader.block + reader.block_pos;
-  switch (places) {
-    case 1:
-      slot[0] = slot[1], slot[1] = slot[2], slot[2] = slot[3], slot[3] = slot[4];
-      slot[4] = next[0];
-      break;
-    case 2:
-      slot[0] = slot[2], slot[1] = slot[3], slot[2] = slot[4];
-      slot[3] = next[0], slot[4] = next[1];
-      break;
-    case 3:
-      slot[0] = slot[3], slot[1] = slot[4];
-      slot[2] = next[0], slot[3] = next[1], slot[4] = next[2];
-      break;
-    case 4:
-      slot[0] = slot[4];
-      slot[1] = next[0], slot[2] = next[1], slot[3] = next[2], slot[4] = next[3];
-      break;
-    default:
-      slot[0] = next[0], slot[1] = next[1], slot[2] = next[2], slot[3] = next[3];
-      slot[4] = next[4];
-      break;
-  }
-  reader.block_pos += static_cast<std::size_t>(places);
+  reader.lookahead += reader.lookahead_pos;
   reader.lookahead_pos = 0;
+  if (reader.lookahead + 4 >= reader.filled_end) [[unlikely]]
+    refill_window(reader);
 }
 
-// While the data goes on past slot 4 and five characters of the block have
-// been taken, the window holds exactly the five before block_pos.  A scan
-// may then read its characters in the block itself, as long as the window
-// still fits in the block where it stops, and move the window there once
-// instead of sliding it for every character.
-constexpr std::size_t kNotInBlock = static_cast<std::size_t>(-1);
-
-// The block position of the current character, or kNotInBlock.
-inline std::size_t current_in_block(const SourceReader& reader) {
-  if (reader.lookahead[4] == kEndOfFile || reader.block_pos < 5) return kNotInBlock;
-  return reader.block_pos - 5 + static_cast<std::size_t>(reader.lookahead_pos);
+// While the data goes on past slot 4, a scan may read the characters after
+// the current one in `characters` itself and move the window to where it
+// stops, instead of sliding it for every character.  The current character
+// and the first a scan must not reach: the window moved there must still
+// have its five characters at hand.
+inline const int16_t* scan_from(const SourceReader& reader) {
+  return reader.lookahead + reader.lookahead_pos;
+}
+inline const int16_t* scan_limit(const SourceReader& reader) {
+  return reader.filled_end - 4;
 }
 
-// The first block position a scan must not pass: the window is filled from
-// the five characters that begin where the scan stops.
-inline std::size_t block_scan_end(const SourceReader& reader) {
-  return reader.block_length - 5;
-}
-
-// The window as sliding would leave it with block position `at` current:
-// in slot 0, the four after it in the other slots.  `at` + 5 fits in the
-// block.
-inline void move_window_to(SourceReader& reader, std::size_t at) {
-  const unsigned char* next = reader.block + at;
-  int16_t* slot = reader.lookahead;
-  slot[0] = next[0], slot[1] = next[1], slot[2] = next[2], slot[3] = next[3], slot[4] = next[4];
-  reader.block_pos = at + 5;
+// The window as sliding would leave it with `at` current, in slot 0;
+// `at` is before scan_limit.
+inline void move_window_to(SourceReader& reader, const int16_t* at) {
+  reader.lookahead = at;
   reader.lookahead_pos = 0;
 }
 
