@@ -113,31 +113,6 @@ void push_context(ScanRun& run, ExpressionContext kind) {
   actions.context_pending = 1;
 }
 
-// 2031: every expression holds one context while it is read.  The limit
-// is tested first, even when a context is pending.
-void start_expression(ScanRun& run) {
-  ActionState& actions = run.actions;
-  if (actions.expression_stack_top >= expression_stack_size - 1) {
-    stop_with_message(run, 307);
-    return;
-  }
-  if (actions.context_pending) {
-    actions.context_pending = 0;
-    return;
-  }
-  actions.expression_stack[++actions.expression_stack_top] = EXPR_PLAIN;
-}
-
-// 2014: the expression's own context, or the one pushed for it, is closed.
-void end_expression(ScanRun& run) {
-  ActionState& actions = run.actions;
-  if (actions.expression_stack_top < 0) {
-    stop_with_message(run, 308);
-    return;
-  }
-  --actions.expression_stack_top;
-}
-
 // 2008: a CALL counts its commas at depth 0.
 void begin_call_arguments(ActionState& actions) {
   actions.call_depth = 0;
@@ -209,7 +184,15 @@ void check_loop_name(ScanRun& run) {
 }  // namespace
 
 // clang-format off
-void run_action(ScanRun& run, int16_t code) {
+void report_expression_stack_full(ScanRun& run) {
+  stop_with_message(run, 307);
+}
+
+void report_no_open_expression(ScanRun& run) {
+  stop_with_message(run, 308);
+}
+
+void run_other_action(ScanRun& run, int16_t code) {
   switch (code) {
     case AR_KEYWORD: recode_keyword(run); return;
     case AR_PROGRAM_COMPLETE: complete_program(run); return;
@@ -224,14 +207,12 @@ void run_action(ScanRun& run, int16_t code) {
     case AR_CALL_ARGUMENTS: begin_call_arguments(run.actions); return;
     case AR_COUNT_ARGUMENT: count_argument(run); return;
     case AR_LOOP_CONTEXT: push_context(run, EXPR_LOOP); return;
-    case AR_END_EXPRESSION: end_expression(run); return;
     case AR_STORE_CONTROL_VARIABLE: store_control_variable(run); return;
     case AR_CHECK_END_NAME: check_end_name(run); return;
     case AR_OPEN_BLOCK_AT_END: report_open_block(run); return;
     case AR_CONDITION_CONTEXT: push_context(run, EXPR_CONDITION); return;
     case AR_CHECK_LOOP_NAME: check_loop_name(run); return;
     case AR_PARSE_VALUE_CONTEXT: push_context(run, EXPR_PARSE_VALUE); return;
-    case AR_START_EXPRESSION: start_expression(run); return;
     case AR_ENTER_FUNCTION: enter_function_call(run); return;
     case AR_LEAVE_FUNCTION: leave_function_call(run.actions); return;
     default:
