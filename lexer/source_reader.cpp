@@ -140,7 +140,7 @@ void carry_and_read(SourceReader& reader) {
   int16_t* const into = reader.characters + kWindowCarry;
   int16_t* const front = into - kept;
   std::memmove(front, reader.lookahead, static_cast<std::size_t>(kept) * sizeof(int16_t));
-  reader.line_origin -= reader.lookahead - front;
+  reader.move_line_origin_back(reader.lookahead - front);
   reader.lookahead = front;
   reader.filled_end = into;
   if (reader.source_file < 0 && !reader.from_memory) {
@@ -160,7 +160,7 @@ void hold_window_at_end(SourceReader& reader) {
   int16_t* const end = reader.characters + (reader.filled_end - reader.characters);
   for (std::size_t at = 0; at < kWindowEndPad; ++at) end[at] = kEndOfFile;
   if (reader.lookahead > reader.filled_end) {
-    reader.line_origin -= reader.lookahead - reader.filled_end;
+    reader.move_line_origin_back(reader.lookahead - reader.filled_end);
     reader.lookahead = reader.filled_end;
   }
 }

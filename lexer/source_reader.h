@@ -57,16 +57,27 @@ struct SourceReader {
   std::size_t memory_pos = 0;  // the next byte to copy into the block
   // Places.  Columns count delivered characters (carriage returns are not
   // delivered).  They follow from the window's position in `characters`:
-  // the column of slot i is its index there minus line_origin, which moves
-  // only when a refill carries characters to the front, when the window
-  // slides past the end of the data, and when a line starts.
-  int64_t line_origin = 0;    // see above
+  // the column of slot i is its distance from line_origin, the address (as
+  // a number, so that it may point anywhere) of the character before the
+  // line's first.  It moves only when a refill carries characters to the
+  // front, when the window slides past the end of the data, and when a line
+  // starts.
+  std::uintptr_t line_origin = 0;
   int64_t line = 1;           // line of the current character
   TokenPlace comment_opener;  // the "/*" of the comment being skipped
 
   SourceReader() { reset_window(); }
   SourceReader(const SourceReader&) = delete;
   SourceReader& operator=(const SourceReader&) = delete;
+
+  static std::uintptr_t address_of(const int16_t* character) {
+    return reinterpret_cast<std::uintptr_t>(character);
+  }
+
+  // Moves the line's origin with characters that move `places` back.
+  void move_line_origin_back(std::ptrdiff_t places) {
+    line_origin -= static_cast<std::uintptr_t>(places) * sizeof(int16_t);
+  }
 
   // The window before the first fill: five zeros, all to be slid out.
   void reset_window() {
@@ -75,19 +86,20 @@ struct SourceReader {
     lookahead = first - 5;
     lookahead_pos = 5;
     filled_end = first;
-    line_origin = static_cast<int64_t>(kWindowCarry) - 1;  // the first character at column 1
+    line_origin = address_of(first - 1);  // the first character at column 1
   }
 };
 
 // The 1-based column of the character in window slot `slot`.
 inline int64_t column_at(const SourceReader& reader, int slot) {
-  return (reader.lookahead + slot - reader.characters) - reader.line_origin;
+  const std::uintptr_t at = SourceReader::address_of(reader.lookahead + slot);
+  return static_cast<int64_t>((at - reader.line_origin) / sizeof(int16_t));
 }
 
 // Called with the newline in slot 0, taken: slot 1 begins a line.
 inline void start_line(SourceReader& reader) {
   ++reader.line;
-  reader.line_origin = reader.lookahead - reader.characters;
+  reader.line_origin = SourceReader::address_of(reader.lookahead);
 }
 
 // Back to the state before the first open; the memory source is dropped.
