@@ -655,6 +655,94 @@ inline void make_text_room(LexerRun& run) {
 
 // The lexeme's text is built at the end of the run's text arena, where it
 // stays: the entry pushed points to it.
+
+// The plain cases of the two commonest lexemes, symbols and blanks, are
+// taken straight from the characters at hand and pushed at once, without
+// the scanner's state.  "Plain": the lexeme and the character after it lie
+// before scan_limit (so that no refill, end of data or closing can happen
+// on the way), a symbol is shorter than the text limit, and the character
+// after it is valid.  Anything else goes to the scanners, which then find
+// everything as they would have.
+void push_plain(LexerRun& run, TokenCode code, const char* text, const int16_t* after) {
+  SourceReader& reader = run.reader;
+  ScanStack& stack = run.scan.scan_stack;
+  const int16_t top = ++run.scan.Gsynk();
+  stack.codes[top] = code;
+  stack.texts[top] = text;
+  const auto length = static_cast<int>(after - reader.lookahead);
+  stack.places[top] = {reader.line, column_at(reader, 0), column_at(reader, length)};
+  run.lexer.lexeme_code = code;
+  move_window_to(reader, after);
+}
+
+// The first character is a symbol's.  Its characters are copied as they
+// are read: the arena has room for the longest text, and a symbol that
+// turns out not to be plain leaves nothing committed.
+bool push_plain_symbol(LexerRun& run) {
+  const SourceReader& reader = run.reader;
+  const uint8_t* const flags = run.lexer.characters.flags + 1;  // by character, -1 too
+  const int16_t* const first = reader.lookahead;
+  const int16_t* end = scan_limit(reader);
+  if (end - first > kMaxTextLength) end = first + kMaxTextLength;
+  TextArena& arena = run.text_arena;
+  char* text = arena.next();
+  *text++ = static_cast<char>(*first);
+  const int16_t* after = first + 1;
+  for (; after < end && (flags[*after] & kSymbolCharacter) != 0; ++after) {
+    *text++ = static_cast<char>(*after);
+  }
+  if (after >= end || (flags[*after] & kValidCharacter) == 0) return false;
+  push_plain(run, TK_SYMBOL, arena.commit(static_cast<std::size_t>(after - first)), after);
+  return true;
+}
+
+// The first character is a blank.
+bool push_plain_blank(LexerRun& run) {
+  const SourceReader& reader = run.reader;
+  const int16_t* const end = scan_limit(reader);
+  const int16_t* after = reader.lookahead + 1;
+  while (after < end && is_blank(*after)) ++after;
+  if (after >= end || !is_valid_character(run.lexer.characters, *after)) return false;
+  push_plain(run, TK_BLANK, kNoText, after);
+  return true;
+}
+
+// The first character is a line end.  The blanks that begin the next line
+// are passed over, as the scanner does, unless a comment follows them.
+bool push_plain_line_end(LexerRun& run) {
+  SourceReader& reader = run.reader;
+  const int16_t* const line_end = reader.lookahead;
+  const int16_t* const end = scan_limit(reader);
+  const int16_t* after = line_end + 1;
+  while (after < end && is_blank(*after)) ++after;
+  if (after >= end) return false;
+  if (after > line_end + 1 && after[0] == '/' && after[1] == '*') return false;
+  LexemeScanner& lexer = run.lexer;
+  const int64_t column = column_at(reader, 0);
+  lexer.last_line_end = {reader.line, column, column + 1};
+  ScanStack& stack = run.scan.scan_stack;
+  const int16_t top = ++run.scan.Gsynk();
+  stack.codes[top] = TK_EOL;
+  stack.texts[top] = kNoText;
+  stack.places[top] = lexer.last_line_end;
+  lexer.lexeme_code = TK_EOL;
+  start_line(reader);
+  move_window_to(reader, after);
+  return true;
+}
+
+bool push_plain_lexeme(LexerRun& run, int16_t ch) {
+  switch (run.lexer.characters.lexeme_class[ch + 1]) {
+    case kLineEnd:
+      return push_plain_line_end(run);
+    case kSymbolStart:
+      return push_plain_symbol(run);
+    case kBlank:
+      return push_plain_blank(run);
+    default:
+      return false;
+  }
+}
 }  // namespace
 
 int16_t pull_lexeme(LexerRun& run) {
@@ -668,12 +756,13 @@ int16_t pull_lexeme(LexerRun& run) {
   }
   shift_lookahead(reader);
   int16_t ch = reader.lookahead[0];
+  lexer.previous_code = lexer.lexeme_code;
+  make_text_room(run);
+  if (push_plain_lexeme(run, ch)) return 0;
   lexer.start_line = reader.line;
   lexer.start_column = column_at(reader, 0);
   lexer.end_column = 0;
-  lexer.previous_code = lexer.lexeme_code;
   lexer.lexeme_code = 0;
-  make_text_room(run);
   lexer.lexeme_text = run.text_arena.next();
   lexer.lexeme_length = 0;
   reader.lookahead_pos = 1;
