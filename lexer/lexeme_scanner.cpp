@@ -537,25 +537,47 @@ void take_name_before(LexerRun& run) {
   }
 }
 
-[[nodiscard]] bool scan_operator(LexerRun& run, int16_t first) {
-  switch (first) {
+// The operators and separators of one character, after which blanks are
+// skipped: their codes, 0 for every other character.
+constexpr auto kNotSingle = static_cast<TokenCode>(0);
+
+constexpr TokenCode single_character_code(int16_t ch) {
+  switch (ch) {
     case '%':
-      return scan_single(run, '%', TK_MULOP);
+      return TK_MULOP;
     case '(':
-      if (run.taken_name.enabled) take_name_before(run);
-      return scan_single(run, '(', TK_LPAREN);
+      return TK_LPAREN;
     case '+':
-      return scan_single(run, '+', TK_ADDOP);
     case '-':
-      if (run.dialect->line_comments && current(run.reader) == '-') return scan_line_comment(run);
-      return scan_single(run, '-', TK_ADDOP);
+      return TK_ADDOP;
     case ',':
-      return scan_single(run, ',', TK_COMMA);
+      return TK_COMMA;
     case ':':
-      if (run.taken_name.enabled) take_name_before(run);
-      return scan_single(run, ':', TK_COLON);
+      return TK_COLON;
     case ';':
-      return scan_single(run, ';', TK_SEMICOLON);
+      return TK_SEMICOLON;
+    default:
+      return kNotSingle;
+  }
+}
+
+// A "(" or a ":" names what stands before it.
+constexpr bool takes_name_before(int16_t ch) {
+  return ch == '(' || ch == ':';
+}
+
+// A "-" doubled begins a line comment in a dialect that has them.
+bool begins_line_comment(const LexerRun& run, int16_t ch, int16_t next) {
+  return ch == '-' && next == '-' && run.dialect->line_comments;
+}
+
+[[nodiscard]] bool scan_operator(LexerRun& run, int16_t first) {
+  if (const TokenCode single = single_character_code(first); single != kNotSingle) {
+    if (takes_name_before(first) && run.taken_name.enabled) take_name_before(run);
+    if (begins_line_comment(run, first, current(run.reader))) return scan_line_comment(run);
+    return scan_single(run, static_cast<char>(first), single);
+  }
+  switch (first) {
     case ')':  // a blank after ")" may be a concatenation, so it stays
       store(run.lexer, ')');
       run.lexer.lexeme_code = TK_RPAREN;
@@ -663,16 +685,23 @@ inline void make_text_room(LexerRun& run) {
 // on the way), a symbol is shorter than the text limit, and the character
 // after it is valid.  Anything else goes to the scanners, which then find
 // everything as they would have.
-void push_plain(LexerRun& run, TokenCode code, const char* text, const int16_t* after) {
+// Pushes the lexeme that ends before `last_end` and moves the window to
+// `after` (past the blanks skipped after it, if any).
+void push_plain(LexerRun& run, TokenCode code, const char* text, const int16_t* last_end,
+                const int16_t* after) {
   SourceReader& reader = run.reader;
   ScanStack& stack = run.scan.scan_stack;
   const int16_t top = ++run.scan.Gsynk();
   stack.codes[top] = code;
   stack.texts[top] = text;
-  const auto length = static_cast<int>(after - reader.lookahead);
+  const auto length = static_cast<int>(last_end - reader.lookahead);
   stack.places[top] = {reader.line, column_at(reader, 0), column_at(reader, length)};
   run.lexer.lexeme_code = code;
   move_window_to(reader, after);
+}
+
+void push_plain(LexerRun& run, TokenCode code, const char* text, const int16_t* after) {
+  push_plain(run, code, text, after, after);
 }
 
 // The first character is a symbol's.  Its characters are copied as they
@@ -731,8 +760,88 @@ bool push_plain_line_end(LexerRun& run) {
   return true;
 }
 
+// The blanks an operator's scanner skips after it, when plain: the first
+// character after them, or nullptr where a comment follows a blank or the
+// characters at hand end first.
+const int16_t* plain_blanks_after(const int16_t* from, const int16_t* end) {
+  const int16_t* after = from;
+  while (after < end && is_blank(*after)) ++after;
+  if (after >= end) return nullptr;
+  if (after > from && after[0] == '/' && after[1] == '*') return nullptr;
+  return after;
+}
+
+// A text of one character, in the arena.
+const char* keep_character(TextArena& arena, int16_t ch) {
+  char* text = arena.next();
+  text[0] = static_cast<char>(ch);
+  return arena.commit(1);
+}
+
+// The first character is an operator's: those of one character, and ")".
+bool push_plain_operator(LexerRun& run, int16_t ch) {
+  SourceReader& reader = run.reader;
+  const int16_t* const first = reader.lookahead;
+  const int16_t* const end = scan_limit(reader);
+  if (first + 1 >= end) return false;
+  if (ch == ')') {  // a blank after ")" may be a concatenation, so it stays
+    push_plain(run, TK_RPAREN, keep_character(run.text_arena, ch), first + 1, first + 1);
+    return true;
+  }
+  const TokenCode code = single_character_code(ch);
+  if (code == kNotSingle || (takes_name_before(ch) && run.taken_name.enabled)) return false;
+  if (begins_line_comment(run, ch, first[1])) return false;
+  const int16_t* const after = plain_blanks_after(first + 1, end);
+  if (after == nullptr) return false;
+  push_plain(run, code, keep_character(run.text_arena, ch), first + 1, after);
+  return true;
+}
+
+// The first character is a digit: an integer, whose digits are followed
+// by a valid character that continues no symbol (so neither a period, an
+// exponent nor, where they are read, a constant symbol's letters).
+bool push_plain_integer(LexerRun& run) {
+  const SourceReader& reader = run.reader;
+  const uint8_t* const flags = run.lexer.characters.flags + 1;  // by character, -1 too
+  const int16_t* const first = reader.lookahead;
+  const int16_t* end = scan_limit(reader);
+  if (end - first > kMaxTextLength) end = first + kMaxTextLength;
+  TextArena& arena = run.text_arena;
+  char* text = arena.next();
+  const int16_t* after = first;
+  for (; after < end && is_digit(*after); ++after) *text++ = static_cast<char>(*after);
+  if (after >= end || (flags[*after] & kSymbolCharacter) != 0) return false;
+  if (*after == '.' || *after == 'E' || *after == 'e')
+    return false;  // whatever the dialect's symbols
+  if ((flags[*after] & kValidCharacter) == 0) return false;
+  push_plain(run, TK_INTEGER, arena.commit(static_cast<std::size_t>(after - first)), after);
+  return true;
+}
+
+// The first character is a quote: a string on one line, with no doubled
+// quote, no suffix letter after it, and shorter than the text limit.
+bool push_plain_string(LexerRun& run, int16_t quote) {
+  const SourceReader& reader = run.reader;
+  const int16_t* const first = reader.lookahead;
+  const int16_t* end = scan_limit(reader);
+  if (end - first > kMaxTextLength) end = first + kMaxTextLength;
+  TextArena& arena = run.text_arena;
+  char* text = arena.next();
+  const int16_t* at = first + 1;
+  for (; at < end && *at != quote && *at != '\n'; ++at) *text++ = static_cast<char>(*at);
+  if (at + 1 >= end || *at != quote || at[1] == quote || is_suffix_letter(at[1])) return false;
+  push_plain(run, TK_STRING, arena.commit(static_cast<std::size_t>(at - first - 1)), at + 1);
+  return true;
+}
+
 bool push_plain_lexeme(LexerRun& run, int16_t ch) {
   switch (run.lexer.characters.lexeme_class[ch + 1]) {
+    case kOperator:
+      return push_plain_operator(run, ch);
+    case kDigit:
+      return push_plain_integer(run);
+    case kQuote:
+      return push_plain_string(run, ch);
     case kLineEnd:
       return push_plain_line_end(run);
     case kSymbolStart:
