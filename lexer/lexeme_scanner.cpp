@@ -865,9 +865,9 @@ int16_t pull_lexeme(LexerRun& run) {
   }
   shift_lookahead(reader);
   int16_t ch = reader.lookahead[0];
-  lexer.previous_code = lexer.lexeme_code;
   make_text_room(run);
   if (push_plain_lexeme(run, ch)) return 0;
+  lexer.previous_code = lexer.lexeme_code;
   lexer.start_line = reader.line;
   lexer.start_column = column_at(reader, 0);
   lexer.end_column = 0;
