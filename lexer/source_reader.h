@@ -15,7 +15,7 @@ namespace talpo {
 struct LexerRun;
 
 constexpr int16_t kEndOfFile = -1;
-constexpr std::size_t kBlockSize = 65536;  // bytes taken from the file per read
+constexpr std::size_t kBlockSize = 16384;  // bytes taken from the file per read
 
 // The call that reads the file: ::read, unless a test injects a failure.
 using ReadFunction = ssize_t (*)(int fd, void* buffer, std::size_t length);
