@@ -807,14 +807,31 @@ class Compiler {
       rows_ << "      if (s.top + " << plan.pushes - count << " >= s.capacity) return no_room(run, "
             << r << ");\n";
     }
-    if (plan.later_new_entries) rows_ << "      const TokenPlace later = s.places[s.top];\n";
+    // A new entry's place is the deepest matched entry's for the first code,
+    // the top one's for the others; where the new entry lands on that very
+    // slot (no earlier push has reached it), the place is there already.
+    const auto place_in_slot = [count](int i, int pushed) {
+      return i == 0 ? pushed == 0 : pushed == count - 1;
+    };
+    bool later_read = false;
     int pushed = 0;
     for (int i = 0; i < current.replacement.count; ++i) {
       const int8_t source = plan.source[i];
       if (source == ReplacementPlan::kDropped) continue;
-      if (source == ReplacementPlan::kNewEntry) {
-        rows_ << "      set_new_entry(s, base + " << pushed << ", "
-              << code_name(current.replacement.codes[i]) << ", "
+      later_read = later_read ||
+                   (source == ReplacementPlan::kNewEntry && i > 0 && !place_in_slot(i, pushed));
+      ++pushed;
+    }
+    if (later_read) rows_ << "      const TokenPlace later = s.places[s.top];\n";
+    pushed = 0;
+    for (int i = 0; i < current.replacement.count; ++i) {
+      const int8_t source = plan.source[i];
+      if (source == ReplacementPlan::kDropped) continue;
+      const std::string code = code_name(current.replacement.codes[i]);
+      if (source == ReplacementPlan::kNewEntry && place_in_slot(i, pushed)) {
+        rows_ << "      set_new_code(s, base + " << pushed << ", " << code << ");\n";
+      } else if (source == ReplacementPlan::kNewEntry) {
+        rows_ << "      set_new_entry(s, base + " << pushed << ", " << code << ", "
               << (i == 0 ? "s.places[base]" : "later") << ");\n";
       } else if (source != pushed) {
         rows_ << "      move_entry(s, base + " << static_cast<int>(source) << ", base + " << pushed
@@ -822,7 +839,10 @@ class Compiler {
       }
       ++pushed;
     }
-    rows_ << "      s.top = static_cast<int16_t>(base + " << pushed - 1 << ");\n    }\n";
+    if (pushed != count) {
+      rows_ << "      s.top = static_cast<int16_t>(base + " << pushed - 1 << ");\n";
+    }
+    rows_ << "    }\n";
   }
 
   void emit_next(int r, int16_t next, const char* call_limit, const StackFacts& facts) {
