@@ -57,6 +57,10 @@ constexpr std::size_t kFewReturnTargets = 2;
 // row's own code (and its switch) is cheaper.
 constexpr int kMostOpenTests = 3;
 
+// A jump whose next rows test this many codes of one entry, one each,
+// switches on that entry.
+constexpr std::size_t kLongSwitchRun = 3;
+
 // Marks the place of a matched row's label until the labels in use are known.
 constexpr const char* kMatchedMark = "@matched ";
 
@@ -632,13 +636,55 @@ class Compiler {
         rows_ << indent << "goto " << row_label(t) << ";\n";
         return;
       }
+      ++open_tests;
+      if (test.single_depth >= 0) {
+        const SwitchRun run = switch_run(t, facts, test.single_depth);
+        if (run.cases.size() >= kLongSwitchRun) {
+          emit_switch_run(run, test.single_depth, indent);
+          facts = run.facts_after;
+          t = run.end - 1;
+          continue;
+        }
+      }
       rows_ << indent << "if (" << test.condition << ") goto " << matched_label(t) << ";\n";
       matched_used_.insert(t);
-      ++open_tests;
       if (test.single_depth >= 0) {
         facts.not_code[static_cast<std::size_t>(test.single_depth)].insert(test.single_code);
       }
     }
+  }
+
+  // Rows from `first` on that each test one code at `depth` alone (rows the
+  // facts make fail between them left out), as the cases of a switch.
+  struct SwitchRun {
+    std::vector<std::pair<int, int>> cases;  // code, row
+    int end;                                 // the first row after them
+    StackFacts facts_after;                  // none of the codes is there
+  };
+
+  SwitchRun switch_run(int first, StackFacts facts, int depth) const {
+    SwitchRun run;
+    int t = first;
+    for (; t < row_count(); ++t) {
+      if (source_.machine == Machine::scan && decided_by_predicate(row(t).action)) break;
+      const PatternTest test = test_pattern(row(t).pattern, facts);
+      if (test.outcome == PatternTest::fails) continue;
+      if (test.outcome == PatternTest::holds || test.single_depth != depth) break;
+      run.cases.emplace_back(test.single_code, t);
+      facts.not_code[static_cast<std::size_t>(depth)].insert(test.single_code);
+    }
+    run.end = t;
+    run.facts_after = facts;
+    return run;
+  }
+
+  void emit_switch_run(const SwitchRun& run, int depth, const char* indent) {
+    rows_ << indent << "switch (static_cast<int>(" << entry_ref(depth) << ")) {\n";
+    for (const auto& [code, t] : run.cases) {
+      rows_ << indent << "  case " << case_value(code) << ": goto " << matched_label(t) << ";\n";
+      matched_used_.insert(t);
+    }
+    rows_ << indent << "  default: break;\n" << indent << "}\n";
   }
 
   std::string row_ref(int r) const {
