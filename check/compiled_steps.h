@@ -72,6 +72,13 @@ inline void set_new_entry(EntryStack<N>& stack, int at, TokenCode code, const To
   stack.places[at] = place;
 }
 
+// A new entry in a slot that holds its place already.
+template <int N>
+inline void set_new_code(EntryStack<N>& stack, int at, TokenCode code) {
+  stack.codes[at] = code;
+  stack.texts[at] = kBlankText;
+}
+
 // An entry kept from before an action routine, and put back after it.
 template <int N>
 inline void save_entry_at(SavedEntry& saved, const EntryStack<N>& stack, int entry) {
