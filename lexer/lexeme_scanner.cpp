@@ -854,19 +854,13 @@ bool push_plain_lexeme(LexerRun& run, int16_t ch) {
 }
 }  // namespace
 
-int16_t pull_lexeme(LexerRun& run) {
+namespace {
+
+// A lexeme that is not plain, by the scanners: out of line, so that the
+// plain ones, which need few registers, save fewer.
+[[gnu::noinline]] int16_t pull_scanned_lexeme(LexerRun& run, int16_t ch) {
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
-  ScanStack& stack = run.scan.scan_stack;
-  int16_t& top = run.scan.Gsynk();
-  if (top + 1 >= stack.capacity) {  // the scan machine never lets this happen
-    report_message(run, 4);
-    return 1;
-  }
-  shift_lookahead(reader);
-  int16_t ch = reader.lookahead[0];
-  make_text_room(run);
-  if (push_plain_lexeme(run, ch)) return 0;
   lexer.previous_code = lexer.lexeme_code;
   lexer.start_line = reader.line;
   lexer.start_column = column_at(reader, 0);
@@ -876,11 +870,29 @@ int16_t pull_lexeme(LexerRun& run) {
   lexer.lexeme_length = 0;
   reader.lookahead_pos = 1;
   if (!scan_lexeme(run, ch)) return 1;  // nothing pushed; see the note at the top
-  ++top;
+  ScanStack& stack = run.scan.scan_stack;
+  const int16_t top = ++run.scan.Gsynk();
   stack.codes[top] = static_cast<TokenCode>(lexer.lexeme_code);
   stack.texts[top] = run.text_arena.commit(static_cast<std::size_t>(lexer.lexeme_length));
   place_lexeme(reader, lexer, stack.places[top]);
   return 0;
+}
+
+[[gnu::noinline, gnu::cold]] int16_t report_full_scan_stack(LexerRun& run) {
+  report_message(run, 4);
+  return 1;
+}
+
+}  // namespace
+
+int16_t pull_lexeme(LexerRun& run) {
+  // The scan machine never lets the stack fill up.
+  if (run.scan.Gsynk() + 1 >= ScanStack::capacity) return report_full_scan_stack(run);
+  shift_lookahead(run.reader);
+  const int16_t ch = run.reader.lookahead[0];
+  make_text_room(run);
+  if (push_plain_lexeme(run, ch)) return 0;
+  return pull_scanned_lexeme(run, ch);
 }
 
 const char* keep_text(LexerRun& run, const char* text) {
