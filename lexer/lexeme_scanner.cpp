@@ -694,10 +694,10 @@ void push_plain(LexerRun& run, TokenCode code, const char* text, const int16_t* 
   const int16_t top = ++run.scan.Gsynk();
   stack.codes[top] = code;
   stack.texts[top] = text;
-  const auto length = static_cast<int>(last_end - reader.lookahead);
-  stack.places[top] = {reader.line, column_at(reader, 0), column_at(reader, length)};
+  stack.places[top] = {reader.line, column_of(reader, reader.lookahead),
+                       column_of(reader, last_end)};
   run.lexer.lexeme_code = code;
-  move_window_to(reader, after);
+  reader.lookahead = after;  // lookahead_pos stays 0, as the pull left it
 }
 
 void push_plain(LexerRun& run, TokenCode code, const char* text, const int16_t* after) {

@@ -90,10 +90,15 @@ struct SourceReader {
   }
 };
 
-// The 1-based column of the character in window slot `slot`.
-inline int64_t column_at(const SourceReader& reader, int slot) {
-  const std::uintptr_t at = SourceReader::address_of(reader.lookahead + slot);
+// The 1-based column of a character at hand, and of the one in window
+// slot `slot`.
+inline int64_t column_of(const SourceReader& reader, const int16_t* character) {
+  const std::uintptr_t at = SourceReader::address_of(character);
   return static_cast<int64_t>((at - reader.line_origin) / sizeof(int16_t));
+}
+
+inline int64_t column_at(const SourceReader& reader, int slot) {
+  return column_of(reader, reader.lookahead + slot);
 }
 
 // Called with the newline in slot 0, taken: slot 1 begins a line.
