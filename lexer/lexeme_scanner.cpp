@@ -888,7 +888,10 @@ namespace {
 int16_t pull_lexeme(LexerRun& run) {
   // The scan machine never lets the stack fill up.
   if (run.scan.Gsynk() + 1 >= ScanStack::capacity) return report_full_scan_stack(run);
-  shift_lookahead(run.reader);
+  // A window left on its current character is at hand already: whatever
+  // leaves it so (a plain lexeme, a move within the characters at hand, a
+  // slide) has made sure of the four after it.
+  if (run.reader.lookahead_pos != 0) shift_lookahead(run.reader);
   const int16_t ch = run.reader.lookahead[0];
   make_text_room(run);
   if (push_plain_lexeme(run, ch)) return 0;
