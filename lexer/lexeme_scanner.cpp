@@ -561,6 +561,29 @@ constexpr TokenCode single_character_code(int16_t ch) {
   }
 }
 
+// The operators read alone or doubled (with blanks or comments between the
+// two): their codes each way; kNotSingle for every other character.  "="
+// doubled is the comparison "==".
+struct PairCodes {
+  TokenCode single;
+  TokenCode doubled;
+};
+
+constexpr PairCodes pair_codes(int16_t ch) {
+  switch (ch) {
+    case '&':
+      return {TK_AND, TK_OR};
+    case '*':
+      return {TK_MULOP, TK_POWER};
+    case '|':
+      return {TK_OR, TK_CONCAT};
+    case '=':
+      return {TK_EQUAL, TK_COMPARE};
+    default:
+      return {kNotSingle, kNotSingle};
+  }
+}
+
 // A "(" or a ":" names what stands before it.
 constexpr bool takes_name_before(int16_t ch) {
   return ch == '(' || ch == ':';
@@ -583,13 +606,12 @@ bool begins_line_comment(const LexerRun& run, int16_t ch, int16_t next) {
       run.lexer.lexeme_code = TK_RPAREN;
       return true;
     case '&':
-      return scan_doubling(run, '&', TK_AND, TK_OR);
     case '*':
-      return scan_doubling(run, '*', TK_MULOP, TK_POWER);
+    case '|':
+      return scan_doubling(run, static_cast<char>(first), pair_codes(first).single,
+                           pair_codes(first).doubled);
     case '=':
       return scan_equal(run);
-    case '|':
-      return scan_doubling(run, '|', TK_OR, TK_CONCAT);
     case '<':
       return scan_angle(run, '<', '>');
     case '>':
@@ -778,7 +800,33 @@ const char* keep_character(TextArena& arena, int16_t ch) {
   return arena.commit(1);
 }
 
-// The first character is an operator's: those of one character, and ")".
+// The first character is one of an operator read alone or doubled.  As
+// the scanner does, the blanks after the first are skipped before the
+// second is looked for, and a single one ends where they end.
+bool push_plain_pair(LexerRun& run, int16_t ch) {
+  const PairCodes codes = pair_codes(ch);
+  if (codes.single == kNotSingle) return false;
+  const int16_t* const first = run.reader.lookahead;
+  const int16_t* const end = scan_limit(run.reader);
+  const int16_t* const next = plain_blanks_after(first + 1, end);
+  if (next == nullptr || !is_valid_character(run.lexer.characters, *next)) return false;
+  if (*next != ch) {
+    const bool reversed = ch == '=' && (*next == '>' || *next == '<');
+    if (reversed && run.dialect->reversed_comparisons) return false;
+    push_plain(run, codes.single, keep_character(run.text_arena, ch), next, next);
+    return true;
+  }
+  const int16_t* const after = plain_blanks_after(next + 1, end);
+  if (after == nullptr) return false;
+  TextArena& arena = run.text_arena;
+  char* text = arena.next();
+  text[0] = text[1] = static_cast<char>(ch);
+  push_plain(run, codes.doubled, arena.commit(2), next + 1, after);
+  return true;
+}
+
+// The first character is an operator's: those of one character, ")", and
+// those read alone or doubled.
 bool push_plain_operator(LexerRun& run, int16_t ch) {
   SourceReader& reader = run.reader;
   const int16_t* const first = reader.lookahead;
@@ -789,7 +837,8 @@ bool push_plain_operator(LexerRun& run, int16_t ch) {
     return true;
   }
   const TokenCode code = single_character_code(ch);
-  if (code == kNotSingle || (takes_name_before(ch) && run.taken_name.enabled)) return false;
+  if (code == kNotSingle) return push_plain_pair(run, ch);
+  if (takes_name_before(ch) && run.taken_name.enabled) return false;
   if (begins_line_comment(run, ch, first[1])) return false;
   const int16_t* const after = plain_blanks_after(first + 1, end);
   if (after == nullptr) return false;

@@ -78,6 +78,8 @@ TEST(PlainLexemes, CutAsTheScannersCutThem) {
       "/* */\nn = 12 12. 12e5 12E+5 12abc 0..1 1.2.3 .5 12.e\n",
       "/* */\nx: f(a , b ) ; call g ;y=(1)(2)\n",
       "/* */\nif a<>b | c>=d & e\\=f then -- tail\n  nop\n",
+      "/* */\nx = a * * b ** c ||d | | e & &f&g == h = = i =>j =<k = /* c */ l\n",
+      "/* */\nx =\ty *\t/* c */ z = # w\n",
       "/* */\n   /* lead */ a\n \t/* c */b  /* d */ (c) -x\n",
       "/* */\na = 'no end\nb = 2\n",
       "/* */\nq = \"tab\there\" '' \"\"\n",
