@@ -57,6 +57,26 @@ template <int16_t (*ScanRequest)(ScanRun&, int16_t)>
   return true;
 }
 
+// An index kept in a local while the compiled rows run, so that the
+// compiler may hold it in a register: a store through any of the stacks'
+// int16_t arrays would otherwise make it load the index again.  Written
+// back where code outside the rows may read it, and on leaving them.
+class LocalIndex {
+ public:
+  explicit LocalIndex(int16_t& home) : home_(home), value(home) {}
+  LocalIndex(const LocalIndex&) = delete;
+  LocalIndex& operator=(const LocalIndex&) = delete;
+  ~LocalIndex() { write_back(); }
+
+  void write_back() const { home_ = value; }
+
+ private:
+  int16_t& home_;
+
+ public:
+  int16_t value;
+};
+
 // The replacement's entries, written into their slots.
 template <int N>
 inline void move_entry(EntryStack<N>& stack, int from, int to) {

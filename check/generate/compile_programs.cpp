@@ -538,7 +538,10 @@ class Compiler {
          << "  [[maybe_unused]] const StackRef stack = StackRef::of(s);\n"
          << "  auto& calls = machine.subroutine_stack;\n"
          << "  if (!machine.running) return 0;\n"
-         << "  int16_t r = machine.current_row;\n";
+         << "  int16_t r = machine.current_row;\n"
+         << "  // Written back before the routines and token requests run (a clause's\n"
+         << "  // snapshot reads it); none of them writes it.\n"
+         << "  LocalIndex call_top(calls.top);\n";
   }
 
   // Entered at the start and after a return, where the row is known only
@@ -760,7 +763,8 @@ class Compiler {
       return;
     }
     if (runs_routine) {
-      rows_ << "    run_action(run, " << action << ");\n"
+      rows_ << "    call_top.write_back();\n"
+            << "    run_action(run, " << action << ");\n"
             << "    if (!machine.running) return 0;\n";
     }
     if (current.replacement.count >= 0) {
@@ -779,7 +783,8 @@ class Compiler {
         rows_ << "    machine.clause_start = " << (action == ACTION_REQUEST_CLAUSE_START ? 1 : 0)
               << ";\n";
       }
-      rows_ << "    if (!token_requested<" << source_.scan << ">(run, "
+      rows_ << "    call_top.write_back();\n"
+            << "    if (!token_requested<" << source_.scan << ">(run, "
             << (action == ACTION_ASSIGNMENT_TEST ? 2 : 1) << ", " << r << ")) return 1;\n";
     }
     emit_next(r, current.next, "subroutine_stack_limit", facts_after_statement_row(current));
@@ -895,8 +900,9 @@ class Compiler {
     if (next == kNextFall) {
       emit_jump(r + 1, facts, "    ");
     } else if (next == kNextReturn) {
-      rows_ << "    if (calls.top < 0) return returned_with_no_caller(run);\n"
-            << "    r = static_cast<int16_t>(calls.rows[calls.top--] + 1);\n";
+      const std::string top = call_top();
+      rows_ << "    if (" << top << " < 0) return returned_with_no_caller(run);\n"
+            << "    r = static_cast<int16_t>(calls.rows[" << top << "--] + 1);\n";
       // A few likely targets are cheaper to test than the dispatch switch.
       const auto targets = return_targets_.find(r);
       if (targets != return_targets_.end() && targets->second.size() <= kFewReturnTargets) {
@@ -910,10 +916,18 @@ class Compiler {
     } else if (next >= 0) {
       emit_jump(next, facts, "    ");
     } else {
-      rows_ << "    if (calls.top >= " << call_limit << ") return called_too_deep(run);\n"
-            << "    calls.rows[++calls.top] = " << r << ";\n";
+      const std::string top = call_top();
+      rows_ << "    if (" << top << " >= " << call_limit << ") return called_too_deep(run);\n"
+            << "    calls.rows[++" << top << "] = " << r << ";\n";
       emit_jump(-next, facts, "    ");
     }
+  }
+
+  // The subroutine stack's top index as the rows use it: the statement
+  // program keeps it in a local (its calls are many), the scan program
+  // in place.
+  std::string call_top() const {
+    return source_.machine == Machine::statement ? "call_top.value" : "calls.top";
   }
 
   const ProgramSource& source_;
