@@ -59,16 +59,18 @@ template <int16_t (*ScanRequest)(ScanRun&, int16_t)>
 
 // An index kept in a local while the compiled rows run, so that the
 // compiler may hold it in a register: a store through any of the stacks'
-// int16_t arrays would otherwise make it load the index again.  Written
-// back where code outside the rows may read it, and on leaving them.
+// arrays would otherwise make it load the index again.  The generated code
+// writes it back before code outside the rows runs and before it leaves
+// them (not on destruction: a failed call out may have moved the index in
+// memory), and reads it again after a call out that may move it.
 class LocalIndex {
  public:
   explicit LocalIndex(int16_t& home) : home_(home), value(home) {}
   LocalIndex(const LocalIndex&) = delete;
   LocalIndex& operator=(const LocalIndex&) = delete;
-  ~LocalIndex() { write_back(); }
 
   void write_back() const { home_ = value; }
+  void read_again() { value = home_; }
 
  private:
   int16_t& home_;

@@ -306,15 +306,17 @@ struct PatternTest {
   int single_code = 0;    // and its code
 };
 
-std::string entry_ref(int depth) {
-  return depth == 0 ? "c[s.top]" : "c[s.top - " + std::to_string(depth) + "]";
+// `top` names the stack's top index as the code reads it.
+std::string entry_ref(int depth, const std::string& top) {
+  return depth == 0 ? "c[" + top + "]" : "c[" + top + " - " + std::to_string(depth) + "]";
 }
 
-PatternTest test_pattern(const Pattern& pattern, const StackFacts& facts) {
+PatternTest test_pattern(const Pattern& pattern, const StackFacts& facts,
+                         const std::string& top = "s.top") {
   PatternTest test;
   std::vector<std::string> tests;
   const int deepest = pattern.count - 1;
-  if (facts.min_top < deepest) tests.push_back("s.top >= " + std::to_string(deepest));
+  if (facts.min_top < deepest) tests.push_back(top + " >= " + std::to_string(deepest));
   int code_tests = 0;
   for (int depth = 0; depth <= deepest; ++depth) {
     const TokenCode wanted = pattern.codes[deepest - depth];
@@ -325,7 +327,7 @@ PatternTest test_pattern(const Pattern& pattern, const StackFacts& facts) {
       continue;
     }
     if (facts.not_code[at].count(wanted) != 0) return {PatternTest::fails, "", -1, 0};
-    tests.push_back(entry_ref(depth) + " == " + code_name(wanted));
+    tests.push_back(entry_ref(depth, top) + " == " + code_name(wanted));
     test.single_depth = depth;
     test.single_code = wanted;
     ++code_tests;
@@ -450,7 +452,7 @@ class Compiler {
     for (int r = 0; r < count; ++r) emit_row(r);
     write_rows();
     out_ << "  " << row_label(count) << ":\n";
-    out_ << "    return 1;\n}\n\n";
+    out_ << write_back_code("    ") << "    return 1;\n}\n\n";
   }
 
  private:
@@ -539,9 +541,11 @@ class Compiler {
          << "  auto& calls = machine.subroutine_stack;\n"
          << "  if (!machine.running) return 0;\n"
          << "  int16_t r = machine.current_row;\n"
-         << "  // Written back before the routines and token requests run (a clause's\n"
-         << "  // snapshot reads it); none of them writes it.\n"
-         << "  LocalIndex call_top(calls.top);\n";
+         << "  // Both written back before any code outside the rows runs; nothing\n"
+         << "  // there moves the subroutine stack, the syntax stack's top is read\n"
+         << "  // again after each call that may move it.\n"
+         << "  LocalIndex call_top(calls.top);\n"
+         << "  LocalIndex stack_top(s.top);\n";
   }
 
   // Entered at the start and after a return, where the row is known only
@@ -553,17 +557,17 @@ class Compiler {
     }
     out_ << "    case " << row_count() << ": goto " << row_label(row_count()) << ";\n";
     out_ << "    default:\n";
-    out_ << "      return 1;\n  }\n";
+    out_ << write_back_code("      ") << "      return 1;\n  }\n";
   }
 
   void emit_skip_switch(int r) {
     // The syntax stack keeps its bottom entry; the scan stack may be empty.
     if (source_.machine == Machine::scan) {
-      rows_ << "    if (s.top >= 0) {\n";
+      rows_ << "    if (" << top() << " >= 0) {\n";
     } else {
       rows_ << "    {\n";
     }
-    rows_ << "      switch (static_cast<int>(c[s.top])) {\n";
+    rows_ << "      switch (static_cast<int>(c[" << top() << "])) {\n";
     for (int code = 0; code < kTokenCodeCount; ++code) {
       const int target = skip_target(r, code);
       if (target == r) continue;
@@ -607,7 +611,7 @@ class Compiler {
   // land after it without passing the declaration of `top`.
   void emit_match(int r, const Pattern& pattern) {
     rows_ << "    {\n"
-          << "      const int top = s.top;\n"
+          << "      const int top = " << top() << ";\n"
           << "      if (!(" << match_condition(pattern) << ")) goto " << row_label(r + 1) << ";\n"
           << "    }\n"
           << kMatchedMark << r << "\n";
@@ -628,7 +632,7 @@ class Compiler {
         rows_ << indent << "goto " << row_label(t) << ";\n";
         return;
       }
-      const PatternTest test = test_pattern(row(t).pattern, facts);
+      const PatternTest test = test_pattern(row(t).pattern, facts, top());
       if (test.outcome == PatternTest::fails) continue;
       if (test.outcome == PatternTest::holds) {
         rows_ << indent << "goto " << matched_label(t) << ";\n";
@@ -670,7 +674,7 @@ class Compiler {
     int t = first;
     for (; t < row_count(); ++t) {
       if (source_.machine == Machine::scan && decided_by_predicate(row(t).action)) break;
-      const PatternTest test = test_pattern(row(t).pattern, facts);
+      const PatternTest test = test_pattern(row(t).pattern, facts, top());
       if (test.outcome == PatternTest::fails) continue;
       if (test.outcome == PatternTest::holds || test.single_depth != depth) break;
       run.cases.emplace_back(test.single_code, t);
@@ -682,7 +686,7 @@ class Compiler {
   }
 
   void emit_switch_run(const SwitchRun& run, int depth, const char* indent) {
-    rows_ << indent << "switch (static_cast<int>(" << entry_ref(depth) << ")) {\n";
+    rows_ << indent << "switch (static_cast<int>(" << entry_ref(depth, top()) << ")) {\n";
     for (const auto& [code, t] : run.cases) {
       rows_ << indent << "  case " << case_value(code) << ": goto " << matched_label(t) << ";\n";
       matched_used_.insert(t);
@@ -753,27 +757,31 @@ class Compiler {
     const bool needs_queues = runs_routine && current.plan.takes_entries;
     const QueueTakes takes = needs_queues ? queue_takes(current) : QueueTakes{};
     if (needs_queues && !takes.known) {
+      write_back_indices();
       rows_ << "    save_matched(" << row_ref(r)
             << ".pattern, stack, machine.wildcard_queue, machine.symbol_queue);\n";
     } else if (needs_queues) {
       emit_saves(current, takes);
     }
     if (action >= ACTION_FIRST_MESSAGE) {
+      write_back_indices();
       rows_ << "    stop_statements_with_message(run, " << action << ");\n    return 0;\n";
       return;
     }
     if (runs_routine) {
-      rows_ << "    call_top.write_back();\n"
-            << "    run_action(run, " << action << ");\n"
+      write_back_indices();
+      rows_ << "    run_action(run, " << action << ");\n"
+            << "    stack_top.read_again();\n"
             << "    if (!machine.running) return 0;\n";
     }
     if (current.replacement.count >= 0) {
       if (needs_queues && takes.known) {
         emit_replacement_from_queues(r, current, takes);
       } else if (needs_queues) {
+        write_back_indices();
         rows_ << "    if (!replacement_done(run, replace_matched(" << row_ref(r)
-              << ", stack, machine.wildcard_queue, machine.symbol_queue), " << r
-              << ")) return 1;\n";
+              << ", stack, machine.wildcard_queue, machine.symbol_queue), " << r << ")) return 1;\n"
+              << "    stack_top.read_again();\n";
       } else {
         emit_replacement_in_place(r, current, "machine");
       }
@@ -783,9 +791,10 @@ class Compiler {
         rows_ << "    machine.clause_start = " << (action == ACTION_REQUEST_CLAUSE_START ? 1 : 0)
               << ";\n";
       }
-      rows_ << "    call_top.write_back();\n"
-            << "    if (!token_requested<" << source_.scan << ">(run, "
-            << (action == ACTION_ASSIGNMENT_TEST ? 2 : 1) << ", " << r << ")) return 1;\n";
+      write_back_indices();
+      rows_ << "    if (!token_requested<" << source_.scan << ">(run, "
+            << (action == ACTION_ASSIGNMENT_TEST ? 2 : 1) << ", " << r << ")) return 1;\n"
+            << "    stack_top.read_again();\n";
     }
     emit_next(r, current.next, "subroutine_stack_limit", facts_after_statement_row(current));
   }
@@ -808,7 +817,7 @@ class Compiler {
     for (int i = 0; i < current.replacement.count; ++i) {
       if (takes.depth[i] < 0) continue;
       rows_ << "    save_entry_at(machine." << takes.queue[i] << ".entries[" << int{takes.slot[i]}
-            << "], s, s.top - " << int{takes.depth[i]} << ");\n";
+            << "], s, " << top() << " - " << int{takes.depth[i]} << ");\n";
     }
   }
 
@@ -816,6 +825,8 @@ class Compiler {
   void emit_replacement_from_queues(int r, const ProductionRow& current, const QueueTakes& takes) {
     const ReplacementPlan& plan = current.plan;
     const int count = current.pattern.count;
+    // The steps below work on the stack in memory.
+    write_back_indices();
     rows_ << "    {\n";
     if (plan.pushes > count) {
       rows_ << "      if (s.top + " << plan.pushes - count << " >= s.capacity) return no_room(run, "
@@ -838,7 +849,7 @@ class Compiler {
               << ", places.at(" << i << "));\n";
       }
     }
-    rows_ << "    }\n";
+    rows_ << "    }\n    stack_top.read_again();\n";
   }
 
   // replace_in_place with the row's plan worked out here: each pushed entry
@@ -847,16 +858,18 @@ class Compiler {
   void emit_replacement_in_place(int r, const ProductionRow& current, const char* machine) {
     const ReplacementPlan& plan = current.plan;
     if (!plan.direct) {
+      write_back_indices();
       rows_ << "    if (!replacement_done(run, replace_in_place(" << row_ref(r) << ", stack, "
             << machine << ".wildcard_queue, " << machine << ".symbol_queue), " << r
             << ")) return 1;\n";
+      read_top_again();
       return;
     }
     const int count = current.pattern.count;
-    rows_ << "    {\n      const int base = s.top - " << count - 1 << ";\n";
+    rows_ << "    {\n      const int base = " << top() << " - " << count - 1 << ";\n";
     if (plan.pushes > count) {
-      rows_ << "      if (s.top + " << plan.pushes - count << " >= s.capacity) return no_room(run, "
-            << r << ");\n";
+      rows_ << "      if (" << top() << " + " << plan.pushes - count << " >= s.capacity) "
+            << leaving("no_room(run, " + std::to_string(r) + ")") << "\n";
     }
     // A new entry's place is the deepest matched entry's for the first code,
     // the top one's for the others; where the new entry lands on that very
@@ -873,7 +886,7 @@ class Compiler {
                    (source == ReplacementPlan::kNewEntry && i > 0 && !place_in_slot(i, pushed));
       ++pushed;
     }
-    if (later_read) rows_ << "      const TokenPlace later = s.places[s.top];\n";
+    if (later_read) rows_ << "      const TokenPlace later = s.places[" << top() << "];\n";
     pushed = 0;
     for (int i = 0; i < current.replacement.count; ++i) {
       const int8_t source = plan.source[i];
@@ -891,7 +904,7 @@ class Compiler {
       ++pushed;
     }
     if (pushed != count) {
-      rows_ << "      s.top = static_cast<int16_t>(base + " << pushed - 1 << ");\n";
+      rows_ << "      " << top() << " = static_cast<int16_t>(base + " << pushed - 1 << ");\n";
     }
     rows_ << "    }\n";
   }
@@ -901,7 +914,7 @@ class Compiler {
       emit_jump(r + 1, facts, "    ");
     } else if (next == kNextReturn) {
       const std::string top = call_top();
-      rows_ << "    if (" << top << " < 0) return returned_with_no_caller(run);\n"
+      rows_ << "    if (" << top << " < 0) " << leaving("returned_with_no_caller(run)") << "\n"
             << "    r = static_cast<int16_t>(calls.rows[" << top << "--] + 1);\n";
       // A few likely targets are cheaper to test than the dispatch switch.
       const auto targets = return_targets_.find(r);
@@ -917,7 +930,8 @@ class Compiler {
       emit_jump(next, facts, "    ");
     } else {
       const std::string top = call_top();
-      rows_ << "    if (" << top << " >= " << call_limit << ") return called_too_deep(run);\n"
+      rows_ << "    if (" << top << " >= " << call_limit << ") " << leaving("called_too_deep(run)")
+            << "\n"
             << "    calls.rows[++" << top << "] = " << r << ";\n";
       emit_jump(-next, facts, "    ");
     }
@@ -928,6 +942,30 @@ class Compiler {
   // in place.
   std::string call_top() const {
     return source_.machine == Machine::statement ? "call_top.value" : "calls.top";
+  }
+
+  // The stack's top index as the rows use it: the statement program keeps
+  // it in a local, which stores through the stacks' arrays cannot
+  // disturb; the scan program's actions use the scan stack too often.
+  std::string top() const {
+    return source_.machine == Machine::statement ? "stack_top.value" : "s.top";
+  }
+
+  // Before any code outside the rows runs, and before leaving them: the
+  // indices in memory are the true ones there.
+  void write_back_indices() { rows_ << write_back_code("    "); }
+  std::string write_back_code(const std::string& indent) const {
+    if (source_.machine != Machine::statement) return "";
+    return indent + "call_top.write_back();\n" + indent + "stack_top.write_back();\n";
+  }
+  void read_top_again() {
+    if (source_.machine == Machine::statement) rows_ << "    stack_top.read_again();\n";
+  }
+
+  // A return that reports (the report reads the syntax stack's top index).
+  std::string leaving(const std::string& report) const {
+    if (source_.machine != Machine::statement) return "return " + report + ";";
+    return "{\n" + write_back_code("      ") + "      return " + report + ";\n    }";
   }
 
   const ProgramSource& source_;
