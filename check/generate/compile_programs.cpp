@@ -57,6 +57,9 @@ constexpr std::size_t kFewReturnTargets = 2;
 // row's own code (and its switch) is cheaper.
 constexpr int kMostOpenTests = 3;
 
+// A chain of calls that test the depth once is at most this long.
+constexpr std::size_t kLongestCallChain = 8;
+
 // A jump whose next rows test this many codes of one entry, one each,
 // switches on that entry.
 constexpr std::size_t kLongSwitchRun = 3;
@@ -929,12 +932,55 @@ class Compiler {
     } else if (next >= 0) {
       emit_jump(next, facts, "    ");
     } else {
+      emit_call_chain(r, call_limit, facts);
       const std::string top = call_top();
       rows_ << "    if (" << top << " >= " << call_limit << ") " << leaving("called_too_deep(run)")
             << "\n"
             << "    calls.rows[++" << top << "] = " << r << ";\n";
       emit_jump(-next, facts, "    ");
     }
+  }
+
+  // A row that only calls: its pattern tested, nothing else done.
+  bool only_calls(int r) const {
+    const ProductionRow& current = row(r);
+    return current.action == 0 && current.replacement.count < 0 && current.next <= -3;
+  }
+
+  // The calls made one after another from row `r`'s call: each lands on a
+  // row that only calls, with nothing tested on the way.
+  struct CallChain {
+    std::vector<int> rows;  // the rows pushed, in order
+    StackFacts facts;       // after the last call
+  };
+
+  CallChain call_chain(int r, StackFacts facts) const {
+    CallChain chain{{r}, facts};
+    for (int t = -row(r).next; chain.rows.size() < kLongestCallChain;) {
+      const Landing land = landing(source_.table, source_.machine, t, chain.facts);
+      if (!land.holds || !only_calls(land.row)) break;
+      chain.rows.push_back(land.row);
+      chain.facts = facts_with_pattern(chain.facts, row(land.row).pattern);
+      t = -row(land.row).next;
+    }
+    return chain;
+  }
+
+  // A chain of calls tests the depth once: with room for all of them, each
+  // call's own test would pass.  Without, the calls go one by one as below.
+  void emit_call_chain(int r, const char* call_limit, const StackFacts& facts) {
+    if (source_.machine != Machine::statement) return;
+    const CallChain chain = call_chain(r, facts);
+    const auto count = static_cast<int>(chain.rows.size());
+    if (count < 2) return;
+    const std::string top = call_top();
+    rows_ << "    if (" << top << " < " << call_limit << " - " << count - 1 << ") {\n";
+    for (int i = 0; i < count; ++i) {
+      rows_ << "      calls.rows[" << top << " + " << i + 1 << "] = " << chain.rows[i] << ";\n";
+    }
+    rows_ << "      " << top << " = static_cast<int16_t>(" << top << " + " << count << ");\n";
+    emit_jump(-row(chain.rows.back()).next, chain.facts, "      ");
+    rows_ << "    }\n";
   }
 
   // The subroutine stack's top index as the rows use it: the statement
