@@ -57,6 +57,28 @@ template <int16_t (*ScanRequest)(ScanRun&, int16_t)>
   return true;
 }
 
+// An index kept in a local while the compiled rows run, so that the
+// compiler may hold it in a register: a store through any of the stacks'
+// arrays would otherwise make it load the index again.  The generated code
+// writes it back before code outside the rows runs and before it leaves
+// them (not on destruction: a failed call out may have moved the index in
+// memory), and reads it again after a call out that may move it.
+class LocalIndex {
+ public:
+  explicit LocalIndex(int16_t& home) : home_(home), value(home) {}
+  LocalIndex(const LocalIndex&) = delete;
+  LocalIndex& operator=(const LocalIndex&) = delete;
+
+  void write_back() const { home_ = value; }
+  void read_again() { value = home_; }
+
+ private:
+  int16_t& home_;
+
+ public:
+  int16_t value;
+};
+
 // The replacement's entries, written into their slots.
 template <int N>
 inline void move_entry(EntryStack<N>& stack, int from, int to) {

@@ -57,6 +57,9 @@ constexpr std::size_t kFewReturnTargets = 2;
 // row's own code (and its switch) is cheaper.
 constexpr int kMostOpenTests = 3;
 
+// A chain of calls that test the depth once is at most this long.
+constexpr std::size_t kLongestCallChain = 8;
+
 // A jump whose next rows test this many codes of one entry, one each,
 // switches on that entry.
 constexpr std::size_t kLongSwitchRun = 3;
@@ -306,15 +309,17 @@ struct PatternTest {
   int single_code = 0;    // and its code
 };
 
-std::string entry_ref(int depth) {
-  return depth == 0 ? "c[s.top]" : "c[s.top - " + std::to_string(depth) + "]";
+// `top` names the stack's top index as the code reads it.
+std::string entry_ref(int depth, const std::string& top) {
+  return depth == 0 ? "c[" + top + "]" : "c[" + top + " - " + std::to_string(depth) + "]";
 }
 
-PatternTest test_pattern(const Pattern& pattern, const StackFacts& facts) {
+PatternTest test_pattern(const Pattern& pattern, const StackFacts& facts,
+                         const std::string& top = "s.top") {
   PatternTest test;
   std::vector<std::string> tests;
   const int deepest = pattern.count - 1;
-  if (facts.min_top < deepest) tests.push_back("s.top >= " + std::to_string(deepest));
+  if (facts.min_top < deepest) tests.push_back(top + " >= " + std::to_string(deepest));
   int code_tests = 0;
   for (int depth = 0; depth <= deepest; ++depth) {
     const TokenCode wanted = pattern.codes[deepest - depth];
@@ -325,7 +330,7 @@ PatternTest test_pattern(const Pattern& pattern, const StackFacts& facts) {
       continue;
     }
     if (facts.not_code[at].count(wanted) != 0) return {PatternTest::fails, "", -1, 0};
-    tests.push_back(entry_ref(depth) + " == " + code_name(wanted));
+    tests.push_back(entry_ref(depth, top) + " == " + code_name(wanted));
     test.single_depth = depth;
     test.single_code = wanted;
     ++code_tests;
@@ -450,7 +455,7 @@ class Compiler {
     for (int r = 0; r < count; ++r) emit_row(r);
     write_rows();
     out_ << "  " << row_label(count) << ":\n";
-    out_ << "    return 1;\n}\n\n";
+    out_ << write_back_code("    ") << "    return 1;\n}\n\n";
   }
 
  private:
@@ -538,7 +543,12 @@ class Compiler {
          << "  [[maybe_unused]] const StackRef stack = StackRef::of(s);\n"
          << "  auto& calls = machine.subroutine_stack;\n"
          << "  if (!machine.running) return 0;\n"
-         << "  int16_t r = machine.current_row;\n";
+         << "  int16_t r = machine.current_row;\n"
+         << "  // Both written back before any code outside the rows runs; nothing\n"
+         << "  // there moves the subroutine stack, the syntax stack's top is read\n"
+         << "  // again after each call that may move it.\n"
+         << "  LocalIndex call_top(calls.top);\n"
+         << "  LocalIndex stack_top(s.top);\n";
   }
 
   // Entered at the start and after a return, where the row is known only
@@ -550,17 +560,17 @@ class Compiler {
     }
     out_ << "    case " << row_count() << ": goto " << row_label(row_count()) << ";\n";
     out_ << "    default:\n";
-    out_ << "      return 1;\n  }\n";
+    out_ << write_back_code("      ") << "      return 1;\n  }\n";
   }
 
   void emit_skip_switch(int r) {
     // The syntax stack keeps its bottom entry; the scan stack may be empty.
     if (source_.machine == Machine::scan) {
-      rows_ << "    if (s.top >= 0) {\n";
+      rows_ << "    if (" << top() << " >= 0) {\n";
     } else {
       rows_ << "    {\n";
     }
-    rows_ << "      switch (static_cast<int>(c[s.top])) {\n";
+    rows_ << "      switch (static_cast<int>(c[" << top() << "])) {\n";
     for (int code = 0; code < kTokenCodeCount; ++code) {
       const int target = skip_target(r, code);
       if (target == r) continue;
@@ -604,7 +614,7 @@ class Compiler {
   // land after it without passing the declaration of `top`.
   void emit_match(int r, const Pattern& pattern) {
     rows_ << "    {\n"
-          << "      const int top = s.top;\n"
+          << "      const int top = " << top() << ";\n"
           << "      if (!(" << match_condition(pattern) << ")) goto " << row_label(r + 1) << ";\n"
           << "    }\n"
           << kMatchedMark << r << "\n";
@@ -625,7 +635,7 @@ class Compiler {
         rows_ << indent << "goto " << row_label(t) << ";\n";
         return;
       }
-      const PatternTest test = test_pattern(row(t).pattern, facts);
+      const PatternTest test = test_pattern(row(t).pattern, facts, top());
       if (test.outcome == PatternTest::fails) continue;
       if (test.outcome == PatternTest::holds) {
         rows_ << indent << "goto " << matched_label(t) << ";\n";
@@ -667,7 +677,7 @@ class Compiler {
     int t = first;
     for (; t < row_count(); ++t) {
       if (source_.machine == Machine::scan && decided_by_predicate(row(t).action)) break;
-      const PatternTest test = test_pattern(row(t).pattern, facts);
+      const PatternTest test = test_pattern(row(t).pattern, facts, top());
       if (test.outcome == PatternTest::fails) continue;
       if (test.outcome == PatternTest::holds || test.single_depth != depth) break;
       run.cases.emplace_back(test.single_code, t);
@@ -679,7 +689,7 @@ class Compiler {
   }
 
   void emit_switch_run(const SwitchRun& run, int depth, const char* indent) {
-    rows_ << indent << "switch (static_cast<int>(" << entry_ref(depth) << ")) {\n";
+    rows_ << indent << "switch (static_cast<int>(" << entry_ref(depth, top()) << ")) {\n";
     for (const auto& [code, t] : run.cases) {
       rows_ << indent << "  case " << case_value(code) << ": goto " << matched_label(t) << ";\n";
       matched_used_.insert(t);
@@ -750,26 +760,31 @@ class Compiler {
     const bool needs_queues = runs_routine && current.plan.takes_entries;
     const QueueTakes takes = needs_queues ? queue_takes(current) : QueueTakes{};
     if (needs_queues && !takes.known) {
+      write_back_indices();
       rows_ << "    save_matched(" << row_ref(r)
             << ".pattern, stack, machine.wildcard_queue, machine.symbol_queue);\n";
     } else if (needs_queues) {
       emit_saves(current, takes);
     }
     if (action >= ACTION_FIRST_MESSAGE) {
+      write_back_indices();
       rows_ << "    stop_statements_with_message(run, " << action << ");\n    return 0;\n";
       return;
     }
     if (runs_routine) {
+      write_back_indices();
       rows_ << "    run_action(run, " << action << ");\n"
+            << "    stack_top.read_again();\n"
             << "    if (!machine.running) return 0;\n";
     }
     if (current.replacement.count >= 0) {
       if (needs_queues && takes.known) {
         emit_replacement_from_queues(r, current, takes);
       } else if (needs_queues) {
+        write_back_indices();
         rows_ << "    if (!replacement_done(run, replace_matched(" << row_ref(r)
-              << ", stack, machine.wildcard_queue, machine.symbol_queue), " << r
-              << ")) return 1;\n";
+              << ", stack, machine.wildcard_queue, machine.symbol_queue), " << r << ")) return 1;\n"
+              << "    stack_top.read_again();\n";
       } else {
         emit_replacement_in_place(r, current, "machine");
       }
@@ -779,8 +794,10 @@ class Compiler {
         rows_ << "    machine.clause_start = " << (action == ACTION_REQUEST_CLAUSE_START ? 1 : 0)
               << ";\n";
       }
+      write_back_indices();
       rows_ << "    if (!token_requested<" << source_.scan << ">(run, "
-            << (action == ACTION_ASSIGNMENT_TEST ? 2 : 1) << ", " << r << ")) return 1;\n";
+            << (action == ACTION_ASSIGNMENT_TEST ? 2 : 1) << ", " << r << ")) return 1;\n"
+            << "    stack_top.read_again();\n";
     }
     emit_next(r, current.next, "subroutine_stack_limit", facts_after_statement_row(current));
   }
@@ -803,7 +820,7 @@ class Compiler {
     for (int i = 0; i < current.replacement.count; ++i) {
       if (takes.depth[i] < 0) continue;
       rows_ << "    save_entry_at(machine." << takes.queue[i] << ".entries[" << int{takes.slot[i]}
-            << "], s, s.top - " << int{takes.depth[i]} << ");\n";
+            << "], s, " << top() << " - " << int{takes.depth[i]} << ");\n";
     }
   }
 
@@ -811,6 +828,8 @@ class Compiler {
   void emit_replacement_from_queues(int r, const ProductionRow& current, const QueueTakes& takes) {
     const ReplacementPlan& plan = current.plan;
     const int count = current.pattern.count;
+    // The steps below work on the stack in memory.
+    write_back_indices();
     rows_ << "    {\n";
     if (plan.pushes > count) {
       rows_ << "      if (s.top + " << plan.pushes - count << " >= s.capacity) return no_room(run, "
@@ -833,7 +852,7 @@ class Compiler {
               << ", places.at(" << i << "));\n";
       }
     }
-    rows_ << "    }\n";
+    rows_ << "    }\n    stack_top.read_again();\n";
   }
 
   // replace_in_place with the row's plan worked out here: each pushed entry
@@ -842,16 +861,18 @@ class Compiler {
   void emit_replacement_in_place(int r, const ProductionRow& current, const char* machine) {
     const ReplacementPlan& plan = current.plan;
     if (!plan.direct) {
+      write_back_indices();
       rows_ << "    if (!replacement_done(run, replace_in_place(" << row_ref(r) << ", stack, "
             << machine << ".wildcard_queue, " << machine << ".symbol_queue), " << r
             << ")) return 1;\n";
+      read_top_again();
       return;
     }
     const int count = current.pattern.count;
-    rows_ << "    {\n      const int base = s.top - " << count - 1 << ";\n";
+    rows_ << "    {\n      const int base = " << top() << " - " << count - 1 << ";\n";
     if (plan.pushes > count) {
-      rows_ << "      if (s.top + " << plan.pushes - count << " >= s.capacity) return no_room(run, "
-            << r << ");\n";
+      rows_ << "      if (" << top() << " + " << plan.pushes - count << " >= s.capacity) "
+            << leaving("no_room(run, " + std::to_string(r) + ")") << "\n";
     }
     // A new entry's place is the deepest matched entry's for the first code,
     // the top one's for the others; where the new entry lands on that very
@@ -868,7 +889,7 @@ class Compiler {
                    (source == ReplacementPlan::kNewEntry && i > 0 && !place_in_slot(i, pushed));
       ++pushed;
     }
-    if (later_read) rows_ << "      const TokenPlace later = s.places[s.top];\n";
+    if (later_read) rows_ << "      const TokenPlace later = s.places[" << top() << "];\n";
     pushed = 0;
     for (int i = 0; i < current.replacement.count; ++i) {
       const int8_t source = plan.source[i];
@@ -886,7 +907,7 @@ class Compiler {
       ++pushed;
     }
     if (pushed != count) {
-      rows_ << "      s.top = static_cast<int16_t>(base + " << pushed - 1 << ");\n";
+      rows_ << "      " << top() << " = static_cast<int16_t>(base + " << pushed - 1 << ");\n";
     }
     rows_ << "    }\n";
   }
@@ -895,8 +916,9 @@ class Compiler {
     if (next == kNextFall) {
       emit_jump(r + 1, facts, "    ");
     } else if (next == kNextReturn) {
-      rows_ << "    if (calls.top < 0) return returned_with_no_caller(run);\n"
-            << "    r = static_cast<int16_t>(calls.rows[calls.top--] + 1);\n";
+      const std::string top = call_top();
+      rows_ << "    if (" << top << " < 0) " << leaving("returned_with_no_caller(run)") << "\n"
+            << "    r = static_cast<int16_t>(calls.rows[" << top << "--] + 1);\n";
       // A few likely targets are cheaper to test than the dispatch switch.
       const auto targets = return_targets_.find(r);
       if (targets != return_targets_.end() && targets->second.size() <= kFewReturnTargets) {
@@ -910,10 +932,86 @@ class Compiler {
     } else if (next >= 0) {
       emit_jump(next, facts, "    ");
     } else {
-      rows_ << "    if (calls.top >= " << call_limit << ") return called_too_deep(run);\n"
-            << "    calls.rows[++calls.top] = " << r << ";\n";
+      emit_call_chain(r, call_limit, facts);
+      const std::string top = call_top();
+      rows_ << "    if (" << top << " >= " << call_limit << ") " << leaving("called_too_deep(run)")
+            << "\n"
+            << "    calls.rows[++" << top << "] = " << r << ";\n";
       emit_jump(-next, facts, "    ");
     }
+  }
+
+  // A row that only calls: its pattern tested, nothing else done.
+  bool only_calls(int r) const {
+    const ProductionRow& current = row(r);
+    return current.action == 0 && current.replacement.count < 0 && current.next <= -3;
+  }
+
+  // The calls made one after another from row `r`'s call: each lands on a
+  // row that only calls, with nothing tested on the way.
+  struct CallChain {
+    std::vector<int> rows;  // the rows pushed, in order
+    StackFacts facts;       // after the last call
+  };
+
+  CallChain call_chain(int r, StackFacts facts) const {
+    CallChain chain{{r}, facts};
+    for (int t = -row(r).next; chain.rows.size() < kLongestCallChain;) {
+      const Landing land = landing(source_.table, source_.machine, t, chain.facts);
+      if (!land.holds || !only_calls(land.row)) break;
+      chain.rows.push_back(land.row);
+      chain.facts = facts_with_pattern(chain.facts, row(land.row).pattern);
+      t = -row(land.row).next;
+    }
+    return chain;
+  }
+
+  // A chain of calls tests the depth once: with room for all of them, each
+  // call's own test would pass.  Without, the calls go one by one as below.
+  void emit_call_chain(int r, const char* call_limit, const StackFacts& facts) {
+    if (source_.machine != Machine::statement) return;
+    const CallChain chain = call_chain(r, facts);
+    const auto count = static_cast<int>(chain.rows.size());
+    if (count < 2) return;
+    const std::string top = call_top();
+    rows_ << "    if (" << top << " < " << call_limit << " - " << count - 1 << ") {\n";
+    for (int i = 0; i < count; ++i) {
+      rows_ << "      calls.rows[" << top << " + " << i + 1 << "] = " << chain.rows[i] << ";\n";
+    }
+    rows_ << "      " << top << " = static_cast<int16_t>(" << top << " + " << count << ");\n";
+    emit_jump(-row(chain.rows.back()).next, chain.facts, "      ");
+    rows_ << "    }\n";
+  }
+
+  // The subroutine stack's top index as the rows use it: the statement
+  // program keeps it in a local (its calls are many), the scan program
+  // in place.
+  std::string call_top() const {
+    return source_.machine == Machine::statement ? "call_top.value" : "calls.top";
+  }
+
+  // The stack's top index as the rows use it: the statement program keeps
+  // it in a local, which stores through the stacks' arrays cannot
+  // disturb; the scan program's actions use the scan stack too often.
+  std::string top() const {
+    return source_.machine == Machine::statement ? "stack_top.value" : "s.top";
+  }
+
+  // Before any code outside the rows runs, and before leaving them: the
+  // indices in memory are the true ones there.
+  void write_back_indices() { rows_ << write_back_code("    "); }
+  std::string write_back_code(const std::string& indent) const {
+    if (source_.machine != Machine::statement) return "";
+    return indent + "call_top.write_back();\n" + indent + "stack_top.write_back();\n";
+  }
+  void read_top_again() {
+    if (source_.machine == Machine::statement) rows_ << "    stack_top.read_again();\n";
+  }
+
+  // A return that reports (the report reads the syntax stack's top index).
+  std::string leaving(const std::string& report) const {
+    if (source_.machine != Machine::statement) return "return " + report + ";";
+    return "{\n" + write_back_code("      ") + "      return " + report + ";\n    }";
   }
 
   const ProgramSource& source_;

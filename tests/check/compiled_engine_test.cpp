@@ -2,7 +2,8 @@
 // end-to-end cases, the examples, the shared corpus when present, and
 // mutations of all of them) in every dialect, and must give the same output,
 // tones and exit status, the same finding from the library, and the same
-// findings, every one, from a check that goes on after each error.  The
+// findings, every one, from a check that goes on after each error, and the
+// same subroutine stack where the check ends.  The
 // reference runs keep their texts in a small part of the arena, so that the
 // comparison also shows a text lost when the arena moves its texts.
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ struct Outcome {
   std::string out;
   std::vector<std::string> tones;
   int status;
+  std::vector<int16_t> calls;  // the statement machine's subroutine stack at the end
 };
 
 constexpr const DialectTables* kDialects[] = {&classic_dialect, &modern_dialect};
@@ -51,7 +53,9 @@ Outcome check_with(Engine engine, const DialectTables& dialect, const std::strin
   if (engine == Engine::reference) run->text_arena.set_fill_limit(kSmallArena);
   run->dialect = &dialect;
   const int status = classic_check(*run);
-  return {console.text, speaker.log, status};
+  const RowStack<100>& calls = run->statement.subroutine_stack;
+  return {console.text, speaker.log, status,
+          std::vector<int16_t>(calls.rows, calls.rows + calls.top + 1)};
 }
 
 // Every field of the library's result.
@@ -126,6 +130,7 @@ class EngineComparison {
       EXPECT_EQ(compiled.status, reference.status);
       EXPECT_EQ(compiled.tones, reference.tones);
       EXPECT_EQ(compiled.out, reference.out);
+      EXPECT_EQ(compiled.calls, reference.calls);
       // One quiet run per engine for all sources, as a Checker keeps it:
       // nothing one check leaves may change the next.
       compiled_run_->dialect = dialect;
@@ -190,6 +195,24 @@ TEST(CompiledEngine, SameResultsWhenTextsMoveWhileRecoveryHoldsThem) {
   comparison.compare("kept by the snapshot",
                      "do i = 1 to 3\n" + lines + "  b = 1 +\n" + lines + "end i\nend j\n");
   comparison.compare("a DO put in", "do i = 1 to +\n" + lines + "end i\nend k\n");
+}
+
+// Nested expressions take the subroutine stack to its limit and past it.
+// Each way in pushes its own number of calls, so that mixing them makes
+// the overflow fall on every call of the chains an operand's precedence
+// levels make.
+TEST(CompiledEngine, SameResultsAtTheSubroutineStackLimit) {
+  const std::string opens[] = {"(", "-(", "\\(", "f(", "1+(", "a||(", "b**(", "g(1,"};
+  std::mt19937 random(20240616);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(opens) - 1);
+  EngineComparison comparison;
+  for (int program = 0; program < 120; ++program) {
+    std::string nested;
+    const int depth = 6 + program % 7;
+    for (int i = 0; i < depth; ++i) nested += opens[pick(random)];
+    nested += "1" + std::string(static_cast<std::size_t>(depth), ')');
+    comparison.compare(nested, "/* deep */\nsay " + nested + "\nx = " + nested + "\n");
+  }
 }
 
 TEST(CompiledEngine, SameResultsOnSharedCorpusAndMutations) {
