@@ -215,6 +215,29 @@ TEST(CompiledEngine, SameResultsAtTheSubroutineStackLimit) {
   }
 }
 
+// The same, swept: mixes of two ways in, at every depth up to past the
+// limit, after each kind of clause start.
+TEST(CompiledEngine, SameResultsAtEveryDepthBeforeTheSubroutineStackLimit) {
+  const std::string opens[] = {"(", "f(", "g(1,", "a||(", "-("};
+  const std::string starts[] = {"say ", "x = ", "if ", "call h ", "do i = 1 to "};
+  EngineComparison comparison;
+  for (const std::string& outer : opens) {
+    for (const std::string& inner : opens) {
+      for (int outer_depth = 0; outer_depth <= 11; ++outer_depth) {
+        for (int inner_depth = 0; inner_depth <= 2; ++inner_depth) {
+          std::string nested;
+          for (int i = 0; i < outer_depth; ++i) nested += outer;
+          for (int i = 0; i < inner_depth; ++i) nested += inner;
+          nested += "1" + std::string(static_cast<std::size_t>(outer_depth + inner_depth), ')');
+          for (const std::string& start : starts) {
+            comparison.compare(start + nested, "/* deep */\n" + start + nested + "\n");
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(CompiledEngine, SameResultsOnSharedCorpusAndMutations) {
   const fs::path corpus = fs::path(TALPO_SOURCE_DIR) / ".." / "shared" / "corpus";
   const auto files = rexx_files(corpus);
