@@ -726,15 +726,25 @@ void push_plain(LexerRun& run, TokenCode code, const char* text, const int16_t* 
   push_plain(run, code, text, after, after);
 }
 
+// Where a plain lexeme with a text must end before: the characters at
+// hand end there, or the text would reach its limit.
+const int16_t* plain_text_end(const SourceReader& reader) {
+  const int16_t* const end = scan_limit(reader);
+  return end - reader.lookahead > kMaxTextLength ? reader.lookahead + kMaxTextLength : end;
+}
+
+// The character flags, indexed by the character itself (-1 too).
+const uint8_t* flags_by_character(const LexerRun& run) {
+  return run.lexer.characters.flags + 1;
+}
+
 // The first character is a symbol's.  Its characters are copied as they
 // are read: the arena has room for the longest text, and a symbol that
 // turns out not to be plain leaves nothing committed.
 bool push_plain_symbol(LexerRun& run) {
-  const SourceReader& reader = run.reader;
-  const uint8_t* const flags = run.lexer.characters.flags + 1;  // by character, -1 too
-  const int16_t* const first = reader.lookahead;
-  const int16_t* end = scan_limit(reader);
-  if (end - first > kMaxTextLength) end = first + kMaxTextLength;
+  const uint8_t* const flags = flags_by_character(run);
+  const int16_t* const first = run.reader.lookahead;
+  const int16_t* const end = plain_text_end(run.reader);
   TextArena& arena = run.text_arena;
   char* text = arena.next();
   *text++ = static_cast<char>(*first);
@@ -850,18 +860,16 @@ bool push_plain_operator(LexerRun& run, int16_t ch) {
 // by a valid character that continues no symbol (so neither a period, an
 // exponent nor, where they are read, a constant symbol's letters).
 bool push_plain_integer(LexerRun& run) {
-  const SourceReader& reader = run.reader;
-  const uint8_t* const flags = run.lexer.characters.flags + 1;  // by character, -1 too
-  const int16_t* const first = reader.lookahead;
-  const int16_t* end = scan_limit(reader);
-  if (end - first > kMaxTextLength) end = first + kMaxTextLength;
+  const uint8_t* const flags = flags_by_character(run);
+  const int16_t* const first = run.reader.lookahead;
+  const int16_t* const end = plain_text_end(run.reader);
   TextArena& arena = run.text_arena;
   char* text = arena.next();
   const int16_t* after = first;
   for (; after < end && is_digit(*after); ++after) *text++ = static_cast<char>(*after);
   if (after >= end || (flags[*after] & kSymbolCharacter) != 0) return false;
-  if (*after == '.' || *after == 'E' || *after == 'e')
-    return false;  // whatever the dialect's symbols
+  // Whatever the dialect's symbols, these continue a number.
+  if (*after == '.' || *after == 'E' || *after == 'e') return false;
   if ((flags[*after] & kValidCharacter) == 0) return false;
   push_plain(run, TK_INTEGER, arena.commit(static_cast<std::size_t>(after - first)), after);
   return true;
@@ -870,10 +878,8 @@ bool push_plain_integer(LexerRun& run) {
 // The first character is a quote: a string on one line, with no doubled
 // quote, no suffix letter after it, and shorter than the text limit.
 bool push_plain_string(LexerRun& run, int16_t quote) {
-  const SourceReader& reader = run.reader;
-  const int16_t* const first = reader.lookahead;
-  const int16_t* end = scan_limit(reader);
-  if (end - first > kMaxTextLength) end = first + kMaxTextLength;
+  const int16_t* const first = run.reader.lookahead;
+  const int16_t* const end = plain_text_end(run.reader);
   TextArena& arena = run.text_arena;
   char* text = arena.next();
   const int16_t* at = first + 1;
