@@ -538,7 +538,7 @@ void take_name_before(LexerRun& run) {
 }
 
 // The operators and separators of one character, after which blanks are
-// skipped: their codes, 0 for every other character.
+// skipped: their codes, kNotSingle for every other character.
 constexpr auto kNotSingle = static_cast<TokenCode>(0);
 
 constexpr TokenCode single_character_code(int16_t ch) {
@@ -697,16 +697,18 @@ inline void make_text_room(LexerRun& run) {
     move_texts(run);
 }
 
-// The lexeme's text is built at the end of the run's text arena, where it
+// A lexeme's text is built at the end of the run's text arena, where it
 // stays: the entry pushed points to it.
 
-// The plain cases of the two commonest lexemes, symbols and blanks, are
-// taken straight from the characters at hand and pushed at once, without
-// the scanner's state.  "Plain": the lexeme and the character after it lie
+// The commonest lexemes, when plain, are taken straight from the
+// characters at hand and pushed at once, without the scanner's state.
+// "Plain": the lexeme and whatever the scanner would read after it lie
 // before scan_limit (so that no refill, end of data or closing can happen
-// on the way), a symbol is shorter than the text limit, and the character
-// after it is valid.  Anything else goes to the scanners, which then find
-// everything as they would have.
+// on the way), a text is shorter than its limit, the character after it is
+// valid where the scanner checks one, and none of the cases the scanners
+// handle apart comes up.  Anything else goes to the scanners, which then
+// find everything as they would have.
+
 // Pushes the lexeme that ends before `last_end` and moves the window to
 // `after` (past the blanks skipped after it, if any).
 void push_plain(LexerRun& run, TokenCode code, const char* text, const int16_t* last_end,
@@ -907,9 +909,6 @@ bool push_plain_lexeme(LexerRun& run, int16_t ch) {
       return false;
   }
 }
-}  // namespace
-
-namespace {
 
 // A lexeme that is not plain, by the scanners: out of line, so that the
 // plain ones, which need few registers, save fewer.
