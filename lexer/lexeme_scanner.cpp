@@ -175,7 +175,7 @@ bool valid_digit_groups(const char* text, int length, bool binary) {
 template <typename Continues>
 void take_block_text(SourceReader& reader, LexemeScanner& lexer, Continues continues) {
   const int16_t* at = scan_from(reader);
-  const int16_t* end = scan_limit(reader);
+  const int16_t* end = scan_last(reader);
   if (at >= end) return;
   const auto room = static_cast<std::ptrdiff_t>(kMaxTextLength - lexer.lexeme_length);
   if (end - at > room) end = at + room;

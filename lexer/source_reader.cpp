@@ -264,7 +264,7 @@ constexpr CommentStops kCommentStops = make_comment_stops();
 // itself, leaving the same window as sliding one character at a time.
 void pass_plain_comment_text(SourceReader& reader) {
   const int16_t* at = scan_from(reader);
-  const int16_t* const last = scan_limit(reader);
+  const int16_t* const last = scan_last(reader);
   if (at >= last) return;
   const int16_t* const start = at;
   while (at < last && !kCommentStops.stops[*at]) ++at;

@@ -140,8 +140,15 @@ inline const int16_t* scan_limit(const SourceReader& reader) {
   return reader.filled_end - 4;
 }
 
+// The last character a scan that stops wherever its characters end may
+// stop on: one before scan_limit, so that a scan running up to its bound
+// still leaves the window five characters.
+inline const int16_t* scan_last(const SourceReader& reader) {
+  return scan_limit(reader) - 1;
+}
+
 // The window as sliding would leave it with `at` current, in slot 0;
-// `at` is before scan_limit.
+// `at` is before scan_limit (the next pull takes it as it is).
 inline void move_window_to(SourceReader& reader, const int16_t* at) {
   reader.lookahead = at;
   reader.lookahead_pos = 0;

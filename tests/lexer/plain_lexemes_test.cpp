@@ -93,6 +93,10 @@ TEST(PlainLexemes, CutAsTheScannersCutThem) {
       "/* */\nlast",
       "/* */\nlast ",
       "/* */\nlast(",
+      "/* */\nab'xyz'\n",
+      "/* */\nab--tail\n",
+      "/* */\nab/*xy*/\n",
+      "/* */\n/* a comment's text */\n",
   };
   for (const DialectTables* dialect : {&classic_dialect, &modern_dialect}) {
     for (const std::string& source : sources) {
@@ -100,6 +104,14 @@ TEST(PlainLexemes, CutAsTheScannersCutThem) {
       const Cuts whole = cut_lexemes(source, *dialect, false);
       EXPECT_FALSE(whole.lexemes.empty());
       EXPECT_EQ(whole, cut_lexemes(source, *dialect, true));
+      // Cut short at every length, each lexeme ends at every distance from
+      // the last characters at hand, where a scan that takes characters
+      // from the block must leave the window its five.
+      for (std::size_t length = 7; length < source.size() && length < 80; ++length) {
+        const std::string part = source.substr(0, length);
+        SCOPED_TRACE(::testing::PrintToString(part));
+        ASSERT_EQ(cut_lexemes(part, *dialect, false), cut_lexemes(part, *dialect, true));
+      }
     }
   }
 }
