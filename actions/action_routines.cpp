@@ -39,6 +39,8 @@ TokenCode dialect_word_code(const DialectTables& dialect, int16_t action, const 
   return code;
 }
 
+}  // namespace
+
 // 2003: the instruction keywords, then the dialect's own instructions.
 void recode_keyword(ScanRun& run) {
   if (!has_entries(run, 0)) return;
@@ -181,9 +183,6 @@ void check_loop_name(ScanRun& run) {
   stop_with_message(run, 306);
 }
 
-}  // namespace
-
-// clang-format off
 void report_expression_stack_full(ScanRun& run) {
   stop_with_message(run, 307);
 }
@@ -192,35 +191,9 @@ void report_no_open_expression(ScanRun& run) {
   stop_with_message(run, 308);
 }
 
-void run_other_action(ScanRun& run, int16_t code) {
-  switch (code) {
-    case AR_KEYWORD: recode_keyword(run); return;
-    case AR_PROGRAM_COMPLETE: complete_program(run); return;
-    case AR_TRACE_WORDS: case AR_ADDRESS_WORDS: case AR_CALL_WORDS:
-    case AR_CALL_CONDITION_WORDS: case AR_NAME_WORDS: case AR_DO_WORDS:
-    case AR_THEN_WORDS: case AR_ELSE_WORDS: case AR_SELECT_WORDS:
-    case AR_BRANCH_WORDS: case AR_NUMERIC_WORDS: case AR_FORM_WORDS:
-    case AR_PARSE_WORDS: case AR_SIGNAL_WORDS: case AR_SIGNAL_CONDITION_WORDS:
-    case AR_PROCEDURE_WORDS: case AR_WHEN_BRANCH_WORDS: case AR_OTHERWISE_BRANCH_WORDS:
-    case AR_WITH_WORDS: case AR_LOOP_START_WORDS:
-      recode_top(run, code); return;
-    case AR_CALL_ARGUMENTS: begin_call_arguments(run.actions); return;
-    case AR_COUNT_ARGUMENT: count_argument(run); return;
-    case AR_LOOP_CONTEXT: push_context(run, EXPR_LOOP); return;
-    case AR_STORE_CONTROL_VARIABLE: store_control_variable(run); return;
-    case AR_CHECK_END_NAME: check_end_name(run); return;
-    case AR_OPEN_BLOCK_AT_END: report_open_block(run); return;
-    case AR_CONDITION_CONTEXT: push_context(run, EXPR_CONDITION); return;
-    case AR_CHECK_LOOP_NAME: check_loop_name(run); return;
-    case AR_PARSE_VALUE_CONTEXT: push_context(run, EXPR_PARSE_VALUE); return;
-    case AR_ENTER_FUNCTION: enter_function_call(run); return;
-    case AR_LEAVE_FUNCTION: leave_function_call(run.actions); return;
-    default:
-      report_internal(run, 4001, FormatArg{code});
-      run.statement.running = 0;
-      return;
-  }
+void report_unknown_action(ScanRun& run, int16_t code) {
+  report_internal(run, 4001, FormatArg{code});
+  run.statement.running = 0;
 }
-// clang-format on
 
 }  // namespace talpo

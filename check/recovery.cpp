@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "check/compiled_statement_machine.h"
+#include "check/recovery_hook.h"
 #include "check/run.h"
 #include "core/finding.h"
 #include "lexer/source_reader.h"
@@ -421,6 +422,23 @@ int recover_to_end(Run& run, int status) {
     // that clause.
     status = resume_at_snapshot(run, true) ? run_machine(run) : 1;
   }
+}
+
+void note_clause_boundary(Run& run, int16_t row) {
+  Recovery& recovery = run.recovery;
+  const StatementMachine& machine = run.statement;
+  const SyntaxStack& stack = machine.syntax_stack;
+  const bool begins_clause = recovery.after_clause_end || machine.clause_start != 0;
+  recovery.after_clause_end = stack.codes[stack.top] == TK_EOL;
+  if (!begins_clause) return;
+  // The clause before was read to its end: unless it was the NOP put in
+  // for a failed one, findings count again.
+  if (recovery.filler_clause) {
+    end_filler_clause(run);
+  } else {
+    recovery.suppressing = false;
+  }
+  take_clause_snapshot(run, row, machine.clause_start != 0);
 }
 
 }  // namespace talpo

@@ -6,27 +6,16 @@
 
 namespace talpo {
 
+// A token delivered while a check goes on after errors: a token that
+// follows a clause's end, or one asked for as a clause's start, begins a
+// clause.
+void note_clause_boundary(Run& run, int16_t row);
+
 // Called by both machines after every token delivered at the request of
-// `row`: a token that follows a clause's end, or one asked for as a
-// clause's start, begins a clause.  A check that stops at its first error
-// pays one test.
+// `row`.  A check that stops at its first error pays one test, inline.
 inline void note_token_request(Run& run, int16_t row) {
-  Recovery& recovery = run.recovery;
-  if (!recovery.enabled) return;
-  const StatementMachine& machine = run.statement;
-  const SyntaxStack& stack = machine.syntax_stack;
-  const bool begins_clause = recovery.after_clause_end || machine.clause_start != 0;
-  recovery.after_clause_end = stack.codes[stack.top] == TK_EOL;
-  if (begins_clause) {
-    // The clause before was read to its end: unless it was the NOP put in
-    // for a failed one, findings count again.
-    if (recovery.filler_clause) {
-      end_filler_clause(run);
-    } else {
-      recovery.suppressing = false;
-    }
-    take_clause_snapshot(run, row, machine.clause_start != 0);
-  }
+  if (run.recovery.enabled) [[unlikely]]
+    note_clause_boundary(run, row);
 }
 
 }  // namespace talpo

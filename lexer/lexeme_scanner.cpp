@@ -891,17 +891,22 @@ bool push_plain_string(LexerRun& run, int16_t quote) {
   return true;
 }
 
+// Blanks and line ends keep no text; only the others need room for one.
 bool push_plain_lexeme(LexerRun& run, int16_t ch) {
   switch (run.lexer.characters.lexeme_class[ch + 1]) {
     case kOperator:
+      make_text_room(run);
       return push_plain_operator(run, ch);
     case kDigit:
+      make_text_room(run);
       return push_plain_integer(run);
     case kQuote:
+      make_text_room(run);
       return push_plain_string(run, ch);
     case kLineEnd:
       return push_plain_line_end(run);
     case kSymbolStart:
+      make_text_room(run);
       return push_plain_symbol(run);
     case kBlank:
       return push_plain_blank(run);
@@ -913,6 +918,7 @@ bool push_plain_lexeme(LexerRun& run, int16_t ch) {
 // A lexeme that is not plain, by the scanners: out of line, so that the
 // plain ones, which need few registers, save fewer.
 [[gnu::noinline]] int16_t pull_scanned_lexeme(LexerRun& run, int16_t ch) {
+  make_text_room(run);
   SourceReader& reader = run.reader;
   LexemeScanner& lexer = run.lexer;
   lexer.previous_code = lexer.lexeme_code;
@@ -947,7 +953,6 @@ int16_t pull_lexeme(LexerRun& run) {
   // slide) has made sure of the four after it.
   if (run.reader.lookahead_pos != 0) shift_lookahead(run.reader);
   const int16_t ch = run.reader.lookahead[0];
-  make_text_room(run);
   if (push_plain_lexeme(run, ch)) return 0;
   return pull_scanned_lexeme(run, ch);
 }

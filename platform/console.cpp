@@ -9,7 +9,9 @@
 
 namespace talpo {
 
-void print_text(Console& console, const char* text) { console.write(text, std::strlen(text)); }
+void print_text(Console& console, const char* text) {
+  console.write(text, std::strlen(text));
+}
 
 static void print_decimal(Console& console, long long value) {
   char digits[24];
@@ -65,7 +67,27 @@ void print_formatted(Console& console, const char* format, FormatArg arg) {
   print_text(console, plain);
 }
 
-StdoutConsole::~StdoutConsole() { flush(); }
+StdoutConsole::~StdoutConsole() {
+  flush();
+}
+
+namespace {
+
+// Most writes are a few bytes (a line number shown for every line): two
+// copies of a fixed size, which may overlap, instead of a call.
+void copy_bytes(char* into, const char* from, std::size_t length) {
+  if (length >= 8 && length <= 16) {
+    std::memcpy(into, from, 8);
+    std::memcpy(into + length - 8, from + length - 8, 8);
+  } else if (length >= 4 && length < 8) {
+    std::memcpy(into, from, 4);
+    std::memcpy(into + length - 4, from + length - 4, 4);
+  } else {
+    std::memcpy(into, from, length);
+  }
+}
+
+}  // namespace
 
 void StdoutConsole::write(const char* bytes, std::size_t length) {
   if (length > sizeof buffer_ - used_) {
@@ -76,7 +98,7 @@ void StdoutConsole::write(const char* bytes, std::size_t length) {
       return;
     }
   }
-  std::memcpy(buffer_ + used_, bytes, length);
+  copy_bytes(buffer_ + used_, bytes, length);
   used_ += length;
 }
 

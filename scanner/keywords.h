@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/action_state.h"
 #include "core/text_folding.h"
 #include "core/token_codes.h"
 
@@ -32,5 +33,12 @@ bool is_keyword(ScanRun& run, const char* text);
 // The sub-keyword code of `text` under the innermost open expression, or
 // `code` unchanged.
 TokenCode convert_subkeyword(ScanRun& run, TokenCode code, const char* text);
+
+// False when convert_subkeyword can only leave the code as it is: no
+// expression is open, or the innermost is a plain one, as most are.
+inline bool may_have_subkeywords(const ActionState& actions) {
+  return actions.expression_stack_top >= 0 &&
+         actions.expression_stack[actions.expression_stack_top] != EXPR_PLAIN;
+}
 
 }  // namespace talpo

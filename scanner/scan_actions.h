@@ -117,7 +117,7 @@ inline bool run_scan_action(ScanRun& run, int16_t action) {
       return scan_pull(run);
     case SA_SUBKEYWORD: {
       const int16_t top = scan.scan_stack.top;
-      if (top >= 0) {
+      if (top >= 0 && may_have_subkeywords(run.actions)) {
         scan.scan_stack.codes[top] =
             convert_subkeyword(run, scan.scan_stack.codes[top], scan.scan_stack.texts[top]);
       }
