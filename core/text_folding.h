@@ -50,12 +50,19 @@ inline constexpr UpperTable kUpperTable = make_upper_table();
 
 // The key of the NUL-terminated `text`, read up to its NUL or one character
 // past kKeyLength, whichever comes first.
+// A loop for each half, so that the half is not chosen for every character.
 constexpr FoldedKey folded_key(const char* text) {
   FoldedKey key{};
-  for (int i = 0; i < kKeyLength; ++i) {
-    if (text[i] == '\0') return key;
-    uint64_t& half = i < 8 ? key.front : key.back;
-    half = half << 8 | kUpperTable.of[static_cast<unsigned char>(text[i])];
+  int i = 0;
+  for (; i < 8; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == 0) return key;
+    key.front = key.front << 8 | kUpperTable.of[byte];
+  }
+  for (; i < kKeyLength; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == 0) return key;
+    key.back = key.back << 8 | kUpperTable.of[byte];
   }
   return text[kKeyLength] == '\0' ? key : kNoWordKey;
 }

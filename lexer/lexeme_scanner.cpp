@@ -948,6 +948,10 @@ bool push_plain_lexeme(LexerRun& run, int16_t ch) {
 int16_t pull_lexeme(LexerRun& run) {
   // The scan machine never lets the stack fill up.
   if (run.scan.Gsynk() + 1 >= ScanStack::capacity) return report_full_scan_stack(run);
+  return pull_lexeme_with_room(run);
+}
+
+int16_t pull_lexeme_with_room(LexerRun& run) {
   // A window left on its current character is at hand already: whatever
   // leaves it so (a plain lexeme, a move within the characters at hand, a
   // slide) has made sure of the four after it.

@@ -34,6 +34,10 @@ struct LexemeScanner {
 // Mode 1 of get_lexeme, for the callers that pull lexemes one after another.
 [[nodiscard]] int16_t pull_lexeme(LexerRun& run);
 
+// pull_lexeme for a caller that has made sure the scan stack has room for
+// one more entry.
+[[nodiscard]] int16_t pull_lexeme_with_room(LexerRun& run);
+
 // A copy of `text`, its first 250 characters, in the run's text arena, for
 // an entry whose text is made outside the lexer (a test's scripted lexemes).
 const char* keep_text(LexerRun& run, const char* text);

@@ -90,16 +90,23 @@ void copy_bytes(char* into, const char* from, std::size_t length) {
 }  // namespace
 
 void StdoutConsole::write(const char* bytes, std::size_t length) {
-  if (length > sizeof buffer_ - used_) {
-    flush();
-    if (length > sizeof buffer_) {
-      ssize_t ignored = ::write(fd_, bytes, length);
-      (void)ignored;
-      return;
-    }
+  if (length > sizeof buffer_ - used_) [[unlikely]] {
+    write_past_buffer(bytes, length);
+    return;
   }
   copy_bytes(buffer_ + used_, bytes, length);
   used_ += length;
+}
+
+void StdoutConsole::write_past_buffer(const char* bytes, std::size_t length) {
+  flush();
+  if (length > sizeof buffer_) {
+    ssize_t ignored = ::write(fd_, bytes, length);
+    (void)ignored;
+    return;
+  }
+  std::memcpy(buffer_, bytes, length);
+  used_ = length;
 }
 
 void StdoutConsole::flush() {

@@ -37,6 +37,9 @@ class StdoutConsole final : public Console {
   void flush() override;
 
  private:
+  // Out of line, so that the common write saves no registers.
+  [[gnu::noinline]] void write_past_buffer(const char* bytes, std::size_t length);
+
   int fd_;
   char buffer_[8192];
   std::size_t used_ = 0;

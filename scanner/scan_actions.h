@@ -37,13 +37,22 @@ inline int16_t fetch_scan_lexeme(ScanRun& run, int16_t mode) {
 
 // The lexeme scanner pushes without looking at the capacity, so the test
 // follows the push; the storage has one slot more than the limit for it.
-inline bool scan_pull(ScanRun& run) {
+[[gnu::noinline]] inline bool scan_pull_near_limit(ScanRun& run) {
   if (fetch_scan_lexeme(run, 1) != 0) return false;
   if (run.scan.Gsynk() >= scan_stack_limit) {
     report_message(run, 4);
     return false;
   }
   return true;
+}
+
+// Below the last slot but one, the entry pushed can neither overflow the
+// stack nor reach the limit: one test instead of the two above.
+inline bool scan_pull(ScanRun& run) {
+  if (run.scan.Gsynk() < scan_stack_limit - 1 && run.scan.lexeme_source.get_lexeme == nullptr)
+      [[likely]]
+    return pull_lexeme_with_room(run) == 0;
+  return scan_pull_near_limit(run);
 }
 
 // Always inline: every token passes here, and out of line its call cost
