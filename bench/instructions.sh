@@ -33,10 +33,12 @@ per_byte() {
   awk -v n="$total" -v b="$bytes" 'BEGIN{ printf "%d instructions, %.0f per byte\n", n, n / b }'
 }
 
-# The lexeme scanner's share of TALPO's count: pull_lexeme with all it calls.
+# The lexeme scanner's share of TALPO's count: the pull with all it calls
+# (pull_lexeme_with_room, which the scan program calls below its stack's
+# limit and pull_lexeme calls at it).
 lexer_per_byte() {
   callgrind_annotate --inclusive=yes "$work/callgrind.out" 2>/dev/null |
-    awk -v b="$bytes" '/talpo::pull_lexeme\(/ { gsub(",", "", $1);
+    awk -v b="$bytes" '/talpo::pull_lexeme_with_room\(/ { gsub(",", "", $1);
       printf "%d instructions, %.1f per byte\n", $1, $1 / b; exit }'
 }
 
