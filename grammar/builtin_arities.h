@@ -2,7 +2,8 @@
 // takes, for the early check of calls with too few or too many.  Sorted by
 // name, one row a line; the maxima are those of current interpreters where
 // they take more than the classic language (DATE's separators, ADDRESS's
-// option), so that no call one of them runs is reported.
+// option, CHARS's option), so that no call one of them runs is reported.
+// bench/builtin_arity_sweep.sh compares every row with Regina.
 #pragma once
 
 #include <array>
@@ -37,7 +38,7 @@ inline constexpr BuiltinArity builtin_arities[] = {
     {"CHANGESTR",      3,  4},
     {"CHARIN",         0,  3},
     {"CHAROUT",        0,  3},
-    {"CHARS",          0,  1},
+    {"CHARS",          0,  2},
     {"COMPARE",        2,  3},
     {"CONDITION",      0,  1},
     {"COPIES",         2,  2},
@@ -100,7 +101,8 @@ constexpr bool sorted_by_name() {
   }
   return true;
 }
-static_assert(sorted_by_name(), "builtin_arities must be sorted by name for the binary search");
+// The buckets below take the rows of a first letter as one run of rows.
+static_assert(sorted_by_name(), "builtin_arities must be sorted by name for the buckets");
 
 constexpr bool names_fit(std::size_t longest) {
   for (const BuiltinArity& row : builtin_arities) {
