@@ -520,19 +520,28 @@ void take_symbol_text(SourceReader& reader, LexemeScanner& lexer) {
   return true;
 }
 
+// A literal was pushed: its text and place, for a string label's name.
+[[gnu::noinline]] void keep_latest_string(LexerRun& run) {
+  const ScanStack& stack = run.scan.scan_stack;
+  TakenName& taken = run.taken_name;
+  copy_text(taken.string_text, stack.texts[stack.top]);
+  taken.string_place = stack.places[stack.top];
+}
+
 // Before a "(" or a ":" is pushed: the symbol or literal below it on the
 // scan stack (blanks and comments passed over) is the name of a function
 // or a label, which the token the scan layer makes of them drops.
 void take_name_before(LexerRun& run) {
+  run.taken_name.place = {};  // none, unless one stands before this "(" or ":"
   const ScanStack& stack = run.scan.scan_stack;
   for (int entry = stack.top; entry >= 0; --entry) {
     const TokenCode below = stack.codes[entry];
     if (below == TK_BLANK || below == TK_COMMENT) continue;
     if (below != TK_SYMBOL && below != TK_STRING) return;
     TakenName& taken = run.taken_name;
-    copy_text(taken.text, stack.texts[entry]);
-    taken.place = stack.places[entry];
     taken.quoted = below == TK_STRING;
+    copy_text(taken.text, taken.quoted ? taken.string_text : stack.texts[entry]);
+    taken.place = taken.quoted ? taken.string_place : stack.places[entry];
     return;
   }
 }
@@ -888,6 +897,7 @@ bool push_plain_string(LexerRun& run, int16_t quote) {
   for (; at < end && *at != quote && *at != '\n'; ++at) *text++ = static_cast<char>(*at);
   if (at + 1 >= end || *at != quote || at[1] == quote || is_suffix_letter(at[1])) return false;
   push_plain(run, TK_STRING, arena.commit(static_cast<std::size_t>(at - first - 1)), at + 1);
+  if (run.taken_name.enabled) keep_latest_string(run);
   return true;
 }
 
@@ -935,6 +945,7 @@ bool push_plain_lexeme(LexerRun& run, int16_t ch) {
   stack.codes[top] = static_cast<TokenCode>(lexer.lexeme_code);
   stack.texts[top] = run.text_arena.commit(static_cast<std::size_t>(lexer.lexeme_length));
   place_lexeme(reader, lexer, stack.places[top]);
+  if (lexer.lexeme_code == TK_STRING && run.taken_name.enabled) keep_latest_string(run);
   return 0;
 }
 
