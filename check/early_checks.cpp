@@ -1,6 +1,7 @@
-// The early checks' last step, once the check has ended: the SIGNAL targets
-// and the built-in calls against the labels of the whole file, the
-// suppression comments, and the warnings put in file order.
+// The early checks' first step, the suppression comments read before the
+// check, and their last step, once the check has ended: the SIGNAL targets
+// and the built-in calls against the labels of the whole file, and the
+// warnings put in file order.
 #include "check/early_checks.h"
 
 #include <cstdio>
@@ -14,17 +15,12 @@ namespace talpo {
 
 namespace {
 
-bool before(const CheckWarning& a, const CheckWarning& b) {
-  if (a.position.line != b.position.line) return a.position.line < b.position.line;
-  return a.position.column < b.position.column;
-}
-
 // Warnings in file order: those drawn at the end (targets, calls) go to
 // their places.  An insertion sort, stable and without a buffer; the list
 // is short and nearly sorted.
 void sort_warnings(EarlyRecord& early) {
   for (std::size_t i = 1; i < early.warning_count; ++i) {
-    for (std::size_t j = i; j > 0 && before(early.warnings[j], early.warnings[j - 1]); --j) {
+    for (std::size_t j = i; j > 0 && comes_before(early.warnings[j], early.warnings[j - 1]); --j) {
       std::swap(early.warnings[j], early.warnings[j - 1]);
     }
   }
@@ -80,15 +76,17 @@ void drop_at(EarlyRecord& early, const SourcePosition& at) {
 
 }  // namespace
 
-void finish_early_checks(Run& run, bool whole, std::string_view source,
-                         const SourcePosition& error_at) {
+void start_early_checks(Run& run, std::string_view source) {
+  if (run.early.enabled) read_suppressions(run.early, source, run.dialect->line_comments);
+}
+
+void finish_early_checks(Run& run, bool whole, const SourcePosition& error_at) {
   EarlyRecord& early = run.early;
   if (whole && !early.incomplete) {
     check_targets(early);
     check_calls(early);
   }
   if (!whole) drop_at(early, error_at);
-  apply_suppressions(early, source, run.dialect->line_comments);
   sort_warnings(early);
 }
 

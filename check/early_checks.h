@@ -10,10 +10,13 @@ namespace talpo {
 
 struct Run;
 
+// Before the check, once the record is reset: the suppression comments of
+// `source` (may be empty), the bytes about to be checked.
+void start_early_checks(Run& run, std::string_view source);
+
 // The checks on the record, once the check has ended; `whole` when the
-// file was read to its end without an error.  `source` (may be empty) is
-// read for suppression comments.
-void finish_early_checks(Run& run, bool whole, std::string_view source,
-                         const SourcePosition& error_at);
+// file was read to its end without an error.  The warnings at `error_at`
+// go when it is not whole: the error says it already.
+void finish_early_checks(Run& run, bool whole, const SourcePosition& error_at);
 
 }  // namespace talpo

@@ -13,14 +13,8 @@ namespace talpo {
 namespace {
 
 constexpr std::string_view kMarker = "talpo:";
-constexpr int kMaxSuppressedLines = 256;
 
-struct Suppressions {
-  uint32_t whole_file = 0;  // bit n - 1: TALPOWnnn silenced everywhere
-  int64_t lines[kMaxSuppressedLines] = {};
-  uint32_t masks[kMaxSuppressedLines] = {};
-  int count = 0;
-};
+using Suppressions = SuppressedLines;
 
 // A comment as the reader found it.
 struct Comment {
@@ -188,25 +182,18 @@ bool holds_marker(std::string_view source) {
   return false;
 }
 
-uint32_t silenced_at(const Suppressions& found, int64_t line) {
-  uint32_t mask = found.whole_file;
-  for (int i = 0; i < found.count; ++i) {
-    if (found.lines[i] == line) mask |= found.masks[i];
-  }
-  return mask;
-}
-
 }  // namespace
 
-void apply_suppressions(EarlyRecord& early, std::string_view source, bool line_comments) {
+void read_suppressions(EarlyRecord& early, std::string_view source, bool line_comments) {
   if (!holds_marker(source)) return;
-  Suppressions found;
-  find_comments(early, source, line_comments, found);
+  find_comments(early, source, line_comments, early.suppressed);
+  // The unknown codes were warned of before the comments after them were
+  // read: a later comment may silence them too.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < early.warning_count; ++i) {
     const CheckWarning& warning = early.warnings[i];
     const uint32_t bit = uint32_t{1} << (warning.rule.number - 1);
-    if ((silenced_at(found, warning.position.line) & bit) != 0) continue;
+    if ((silenced_at(early, warning.position.line) & bit) != 0) continue;
     early.warnings[kept++] = warning;
   }
   early.warning_count = kept;

@@ -10,8 +10,10 @@ namespace talpo {
 
 struct EarlyRecord;
 
-// Drops the warnings the comments of `source` silence, and warns of each
-// code a comment does not know.  A source without "talpo:" costs one search.
-void apply_suppressions(EarlyRecord& early, std::string_view source, bool line_comments);
+// Reads the comments of `source` into the record before its check, so that
+// the warnings they silence never take room in the table (see
+// silenced_at), and warns of each code a comment does not know.  A source
+// without "talpo:" costs one search.
+void read_suppressions(EarlyRecord& early, std::string_view source, bool line_comments);
 
 }  // namespace talpo

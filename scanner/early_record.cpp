@@ -65,19 +65,45 @@ SourcePosition position_of(const TokenPlace& place) {
   return {place.line, place.column, place.end_column};
 }
 
-// Adds a warning unless the options silence its code or the list is full.
+// The warning that comes last in the file: the one a warning past the cap
+// may take the place of.
+CheckWarning& last_in_file(EarlyRecord& early) {
+  CheckWarning* last = &early.warnings[0];
+  for (std::size_t i = 1; i < early.warning_count; ++i) {
+    if (!comes_before(early.warnings[i], *last)) last = &early.warnings[i];
+  }
+  return *last;
+}
+
+// Where a warning at `where` goes: a free entry, or, with the table full,
+// the last warning in the file when `where` comes before it; nullptr when
+// it is dropped.  The warnings come mostly in file order, those drawn at
+// the end (targets, calls) before their places: the first in the file are
+// the ones kept.
+CheckWarning* room_for(EarlyRecord& early, const SourcePosition& where) {
+  if (early.warning_count < kMaxWarnings) return &early.warnings[early.warning_count++];
+  early.warnings_cut = true;
+  CheckWarning& last = last_in_file(early);
+  CheckWarning probe;
+  probe.position = where;
+  return comes_before(probe, last) ? &last : nullptr;
+}
+
+// Adds a warning unless the options or a suppression comment silence its
+// code there.
 template <typename... Args>
 void warn(EarlyRecord& early, WarningCode code, const TokenPlace& place, const char* format,
           Args... args) {
-  if ((early.disabled & bit_of(code)) != 0 || early.warning_count >= kMaxWarnings) return;
-  CheckWarning& warning = early.warnings[early.warning_count++];
-  warning.rule = {static_cast<int>(code), Catalogue::warning};
-  warning.severity = Severity::warning;
-  warning.position = position_of(place);
+  if ((silenced_at(early, place.line) & bit_of(code)) != 0) return;
+  CheckWarning* warning = room_for(early, position_of(place));
+  if (warning == nullptr) return;
+  warning->rule = {static_cast<int>(code), Catalogue::warning};
+  warning->severity = Severity::warning;
+  warning->position = position_of(place);
   // A long name is cut with the message: the return value tells, and is
   // only checked for a failure.
-  const int written = std::snprintf(warning.message, sizeof warning.message, format, args...);
-  if (written < 0) warning.message[0] = '\0';
+  const int written = std::snprintf(warning->message, sizeof warning->message, format, args...);
+  if (written < 0) warning->message[0] = '\0';
 }
 
 }  // namespace
@@ -120,6 +146,20 @@ int16_t builtin_row(const char* text) {
 
 void add_warning(EarlyRecord& early, WarningCode code, const TokenPlace& place, const char* text) {
   warn(early, code, place, "%s", text);
+}
+
+uint32_t silenced_at(const EarlyRecord& early, int64_t line) {
+  const SuppressedLines& suppressed = early.suppressed;
+  uint32_t mask = early.disabled | suppressed.whole_file;
+  for (int i = 0; i < suppressed.count; ++i) {
+    if (suppressed.lines[i] == line) mask |= suppressed.masks[i];
+  }
+  return mask;
+}
+
+bool comes_before(const CheckWarning& a, const CheckWarning& b) {
+  if (a.position.line != b.position.line) return a.position.line < b.position.line;
+  return a.position.column < b.position.column;
 }
 
 namespace {
@@ -501,8 +541,16 @@ void open_call(EarlyRecord& early, const TakenName& taken, const TokenPlace& pla
   ++early.depth;
 }
 
-void note_label(EarlyRecord& early, const TakenName& taken, const TokenPlace& place) {
-  if (taken.place.line != place.line || taken.place.column != place.column) return;
+// A symbol label is delivered at its name.  A string label is delivered
+// where its clause began, without its text: the scanner kept both, and its
+// name is the string as written (labels compare without case, as Regina
+// finds them).
+void note_label(EarlyRecord& early, const TakenName& taken, const TokenPlace& delivered) {
+  const bool named =
+      taken.quoted ? taken.place.line > 0
+                   : taken.place.line == delivered.line && taken.place.column == delivered.column;
+  if (!named) return;
+  const TokenPlace& place = taken.place;
   if (early.label_count >= kMaxRecordedLabels) {
     early.incomplete = true;
     return;
@@ -547,6 +595,9 @@ void reset_early_checks(EarlyRecord& early) {
   early.incomplete = false;
   early.pool_used = 0;
   early.warning_count = 0;
+  early.warnings_cut = false;
+  early.suppressed.whole_file = 0;
+  early.suppressed.count = 0;
   early.enabled = enabled;
   early.disabled = disabled;
 }

@@ -25,6 +25,7 @@ constexpr int kMaxRecordedCalls = 64;  // built-in calls of a wrong argument cou
 constexpr int kMaxOpenBlocks = 64;
 constexpr int kMaxOpenCalls = 32;
 constexpr int kNamePoolSize = 16 * 1024;
+constexpr int kMaxSuppressedLines = 256;
 
 // A name kept in the pool as written; compared without ASCII case.
 struct PooledName {
@@ -69,9 +70,19 @@ enum class ClauseKind : uint8_t {
   procedure
 };
 
+// The suppression comments of the program, read before the check, so that
+// a warning they silence never takes room in the table.
+struct SuppressedLines {
+  uint32_t whole_file = 0;  // bit n - 1: TALPOWnnn silenced everywhere
+  int64_t lines[kMaxSuppressedLines] = {};
+  uint32_t masks[kMaxSuppressedLines] = {};  // the codes silenced on lines[i]
+  int count = 0;
+};
+
 struct EarlyRecord {
   bool enabled = false;
   uint32_t disabled = 0;  // bit n - 1: TALPOWnnn silenced by the options
+  SuppressedLines suppressed;
 
   // The clause being read; the fields reset at every clause stand together.
   ClauseKind clause = ClauseKind::other;
@@ -113,13 +124,23 @@ struct EarlyRecord {
   char pool[kNamePoolSize] = {};
   uint32_t pool_used = 0;
 
+  // The first warnings in file order, kMaxWarnings at most: a warning past
+  // the cap takes the place of the last one when it comes before it.
   CheckWarning warnings[kMaxWarnings];
   std::size_t warning_count = 0;
+  bool warnings_cut = false;  // more warnings were found than the table holds
 };
 
-// A warning at `place`, unless the options silence its code or the list is
-// full.
+// The codes silenced at `line`, by the options or by a suppression comment.
+uint32_t silenced_at(const EarlyRecord& early, int64_t line);
+
+// A warning at `place`, unless the options or a suppression comment
+// silence its code there; with the table full, it stays only when it comes
+// before the last one in file order.
 void add_warning(EarlyRecord& early, WarningCode code, const TokenPlace& place, const char* text);
+
+// Whether warning `a` comes before `b` in the file.
+bool comes_before(const CheckWarning& a, const CheckWarning& b);
 
 // The label of this name (ASCII case ignored), or nullptr.
 const RecordedName* find_label(const EarlyRecord& early, const PooledName& name);

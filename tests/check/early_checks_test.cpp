@@ -58,6 +58,16 @@ const Case kCases[] = {
     // Labels.
     {"duplicate label", "/* */\nexit\nf: return\nF: return\n", "TALPOW003@4:1"},
     {"different labels", "/* */\nexit\nf: return\ng: return\n", ""},
+    // A string label is named by its text; Regina finds labels of either
+    // kind without regard to case.
+    {"string labels of two names", "/* */\nsignal 'B'\n'A': say 'a'\n'B': say 'b'\n", ""},
+    {"string label after a symbol one", "/* */\nexit\nfoo: return\n'FOO': return\n",
+     "TALPOW003@4:1"},
+    {"string label as a signal target", "/* */\nsignal foo\n'FOO':\nsay 1\n", ""},
+    {"string label of other case", "/* */\nsignal foo\n'foo':\nsay 1\n", ""},
+    {"string label as an internal routine", "/* */\nsay left('abc')\nexit\n'LEFT': return 'mine'\n",
+     ""},
+    {"string label with a blank before the colon", "/* */\nsignal x\n'X' : say 1\n", ""},
 
     // Clauses that never run.
     {"clause after exit", "/* */\nexit\nsay 1\nsay 2\n", "TALPOW004@3:1"},
@@ -92,6 +102,9 @@ const Case kCases[] = {
     {"sub-keyword before a parenthesis", "/* */\nnumeric digits(5)\nparse value(x) with y\n", ""},
     {"a call after a sub-keyword", "/* */\nparse value left('abc') with x\n", "TALPOW006@2:13"},
     {"max takes any number", "/* */\nsay max(1, 2, 3, 4, 5, 6, 7, 8, 9)\n", ""},
+    {"chars with its option", "/* */\nsay chars(name, 'N') chars(name, ) chars()\n", ""},
+    {"chars with too many", "/* */\nsay chars(name, 'N', 1)\n", "TALPOW006@2:5"},
+    {"trailing empty argument counts", "/* */\nsay left('abc', 1, ' ', )\n", "TALPOW006@2:5"},
 
     // Suppression comments and disabled codes.
     {"suppressed on its line", "/* */\nexit\nsay 1 /* talpo: disable=TALPOW004 */\n", ""},
@@ -131,6 +144,40 @@ TEST(EarlyChecksOff, NoWarningsUnlessAsked) {
   Checker checker;
   checker.check_memory("case.rexx", "/* */\nexit\nsay 1\n", {});
   EXPECT_TRUE(checker.warnings().empty());
+}
+
+// More warnings than the table holds: the suppressions silence theirs
+// before the cap, and the first warnings in file order stay, those drawn
+// at the end (SIGNAL targets, built-in calls) among them.
+std::string many_unreachable_clauses(const char* first_comment, int count) {
+  std::string source = std::string(first_comment) + "\nsignal nowhere\nsay left('a')\n";
+  for (int i = 0; i < count; ++i) source += "exit\nsay 1\n";
+  return source;
+}
+
+TEST(EarlyChecksCap, SuppressionsComeBeforeTheCap) {
+  Checker checker;
+  const std::string source =
+      many_unreachable_clauses("/* talpo: disable=TALPOW004 */", int{kMaxWarnings} + 10);
+  EXPECT_EQ(warnings_of(checker, {"", source.c_str(), ""}), "TALPOW001@2:8 TALPOW006@3:5");
+  EXPECT_FALSE(checker.warnings_cut());
+}
+
+TEST(EarlyChecksCap, TheFirstWarningsInFileOrderStay) {
+  Checker checker;
+  const std::string source = many_unreachable_clauses("/* */", int{kMaxWarnings} + 10);
+  const std::string shown = warnings_of(checker, {"", source.c_str(), ""});
+  EXPECT_TRUE(shown.starts_with("TALPOW001@2:8 TALPOW004@3:1 TALPOW006@3:5 TALPOW004@5:1 "))
+      << shown;
+  ASSERT_EQ(checker.warnings().size(), kMaxWarnings);
+  EXPECT_TRUE(checker.warnings_cut());
+  // The kept ones are the first: the last is on the line of the 126th
+  // clause after an EXIT (lines 5, 7, ...).
+  EXPECT_EQ(checker.warnings().back().position.line, 3 + 2 * (int{kMaxWarnings} - 3));
+
+  const std::string fitting = many_unreachable_clauses("/* */", 10);
+  (void)warnings_of(checker, {"", fitting.c_str(), ""});
+  EXPECT_FALSE(checker.warnings_cut());
 }
 
 TEST(EarlyChecksFile, FileAndMemoryAgree) {
