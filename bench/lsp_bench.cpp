@@ -30,14 +30,20 @@ TextChange keystroke(const Document& document, int iteration) {
   return {Range{{line, 0}, {line, 1}}, ""};
 }
 
+// As the server checks a document: every finding, the warnings among them.
+constexpr CheckOptions kServerOptions{.warnings = true, .all_findings = true};
+
 void BM_LspOpen(benchmark::State& state) {
   const std::string& text = program(static_cast<std::size_t>(state.range(0)));
   Checker checker;
   DocumentStore store;
   for (auto _ : state) {
     Document& document = store.open("file:///bench.rexx", text);
-    auto diagnostic = diagnose(checker, {}, "bench.rexx", document, "file:///messages.md");
-    if (diagnostic) state.SkipWithError(diagnostic->message.c_str());
+    const auto diagnostics =
+        diagnose_all(checker, kServerOptions, "bench.rexx", document, "file:///messages.md");
+    for (const Diagnostic& diagnostic : diagnostics) {
+      if (diagnostic.severity == Severity::error) state.SkipWithError(diagnostic.message.c_str());
+    }
     benchmark::DoNotOptimize(find_labels(document.text(), Dialect::classic));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
@@ -53,8 +59,9 @@ void BM_LspEdit(benchmark::State& state) {
   for (auto _ : state) {
     Document* document = store.change("file:///bench.rexx",
                                       {keystroke(*store.find("file:///bench.rexx"), iteration++)});
-    auto diagnostic = diagnose(checker, {}, "bench.rexx", *document, "file:///messages.md");
-    benchmark::DoNotOptimize(diagnostic);
+    auto diagnostics =
+        diagnose_all(checker, kServerOptions, "bench.rexx", *document, "file:///messages.md");
+    benchmark::DoNotOptimize(diagnostics);
   }
 }
 BENCHMARK(BM_LspEdit)->Arg(100 << 10)->Arg(4 << 20)->Unit(benchmark::kMillisecond);

@@ -210,8 +210,21 @@ void locate_warnings(Run& run, std::string_view source) {
 void finish_warnings(Run& run, const CheckResult& result, std::string_view source) {
   if (!run.early.enabled) return;
   const bool whole = result.outcome == Outcome::complete;
-  finish_early_checks(run, whole, source, result.position);
+  finish_early_checks(run, whole, result.position);
   locate_warnings(run, source);
+}
+
+// The check of the file at `path`, mapped as `file` before it for the
+// suppression comments, and read again there for the byte offsets.
+CheckResult check_mapped_file(Run& run, const MappedFile& file) {
+  const std::string_view bytes = file.mapped() ? file.bytes() : std::string_view{};
+  start_early_checks(run, bytes);
+  const int status = check_source(run);
+  close_source(run);
+  CheckResult result = result_of(run, status);
+  if (result.position.line > 0 && file.mapped()) locate_bytes(run, bytes, result);
+  finish_warnings(run, result, bytes);
+  return result;
 }
 
 }  // namespace
@@ -219,14 +232,16 @@ void finish_warnings(Run& run, const CheckResult& result, std::string_view sourc
 CheckResult check_file_on(Run& run, const char* path) {
   reset_run(run);
   run.source_name = path;
+  if (run.early.enabled) {
+    const MappedFile file(path);
+    return check_mapped_file(run, file);
+  }
   const int status = check_source(run);
   close_source(run);
   CheckResult result = result_of(run, status);
-  if (result.position.line > 0 || run.early.enabled) {
+  if (result.position.line > 0) {
     const MappedFile file(path);
-    const std::string_view bytes = file.mapped() ? file.bytes() : std::string_view{};
-    if (result.position.line > 0 && file.mapped()) locate_bytes(run, bytes, result);
-    finish_warnings(run, result, bytes);
+    if (file.mapped()) locate_bytes(run, file.bytes(), result);
   }
   return result;
 }
@@ -236,11 +251,13 @@ constexpr std::size_t kFindingRoom = 100;
 
 Checker::Checker() : run_(std::make_unique<Run>()) {
   findings_.reserve(kFindingRoom);
+  listed_.reserve(kFindingRoom + kMaxWarnings);
 }
 
 Checker::Checker(Console& console, Speaker& speaker, Display display)
     : run_(std::make_unique<Run>(console, speaker)) {
   findings_.reserve(kFindingRoom);
+  listed_.reserve(kFindingRoom + kMaxWarnings);
   set_display(display);
 }
 
@@ -276,6 +293,41 @@ std::span<const CheckWarning> Checker::warnings() const {
   return {early.warnings, early.enabled ? early.warning_count : 0};
 }
 
+bool Checker::warnings_cut() const {
+  return run_->early.enabled && run_->early.warnings_cut;
+}
+
+namespace {
+
+// The one order of the list of every finding: by line, then column, a
+// place of line 0 first; at the same place the error first.
+bool error_first(const SourcePosition& error, const SourcePosition& warning) {
+  if (error.line != warning.line) return error.line < warning.line;
+  return error.column <= warning.column;
+}
+
+}  // namespace
+
+// The errors and the warnings merged, each list in its own order; the room
+// grows only with the findings' own, which a check grows before it runs.
+void Checker::list_findings() {
+  const std::span<const CheckWarning> warnings = this->warnings();
+  if (listed_.capacity() < findings_.size() + warnings.size()) {
+    listed_.reserve(findings_.capacity() + kMaxWarnings);
+  }
+  listed_.clear();
+  std::size_t e = 0;
+  std::size_t w = 0;
+  while (e < findings_.size() || w < warnings.size()) {
+    if (w == warnings.size() ||
+        (e < findings_.size() && error_first(findings_[e].position, warnings[w].position))) {
+      listed_.push_back({&findings_[e++], nullptr});
+    } else {
+      listed_.push_back({nullptr, &warnings[w++]});
+    }
+  }
+}
+
 namespace {
 
 // Where a check with recovery keeps its findings: the list's room is made
@@ -301,7 +353,7 @@ void finish_all_warnings(Run& run, int status, std::size_t limit,
                          const std::vector<CheckResult>& findings, std::string_view source) {
   if (!run.early.enabled) return;
   const bool whole = status == 0 && (limit == 0 || findings.size() < limit);
-  finish_early_checks(run, whole, source, {});
+  finish_early_checks(run, whole, {});
   EarlyRecord& early = run.early;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < early.warning_count; ++i) {
@@ -316,27 +368,14 @@ void finish_all_warnings(Run& run, int status, std::size_t limit,
   locate_warnings(run, source);
 }
 
-// The early checks of a program that checked clean, read in memory or from
-// its file.
-void finish_clean_warnings(Run& run, int status, std::size_t limit,
-                           const std::vector<CheckResult>& findings, std::string_view bytes,
-                           const char* path) {
-  if (!run.early.enabled) return;
-  if (path == nullptr) {
-    finish_all_warnings(run, status, limit, findings, bytes);
-    return;
-  }
-  const MappedFile file(path);
-  finish_all_warnings(run, status, limit, findings,
-                      file.mapped() ? file.bytes() : std::string_view{});
-}
-
 // One check with recovery of the file at `path`, or of `bytes` when `path`
-// is null; the status of its last stop.
+// is null; `bytes` are the file's then, for the suppression comments.  The
+// status of its last stop.
 int check_once_with_recovery(Run& run, std::string_view bytes, const char* path,
                              const CheckOptions& options, FindingList& list) {
   reset_run(run);
   run.dialect = tables_of(options.dialect);
+  start_early_checks(run, bytes);
   run.source_name = path;
   if (path == nullptr) {
     SourceReader& reader = run.reader;
@@ -357,9 +396,12 @@ int check_once_with_recovery(Run& run, std::string_view bytes, const char* path,
 
 }  // namespace
 
-CheckResult check_all_on(Run& run, std::string_view bytes, const char* path,
+namespace {
+
+// check_all_on with the program's bytes at hand: in memory, or the file at
+// `path` mapped (`readable` false when it could not be).
+CheckResult check_all_of(Run& run, std::string_view bytes, bool readable, const char* path,
                          const CheckOptions& options, std::vector<CheckResult>& findings) {
-  set_early_checks(run, options);
   const auto limit = static_cast<std::size_t>(options.max_findings > 0 ? options.max_findings : 0);
   if (limit > findings.capacity()) findings.reserve(limit);
   if (findings.capacity() == 0) findings.reserve(1);
@@ -377,21 +419,26 @@ CheckResult check_all_on(Run& run, std::string_view bytes, const char* path,
   if (findings.empty()) {
     const CheckResult result = result_of(run, status);
     if (result.outcome == Outcome::complete) {
-      finish_clean_warnings(run, status, limit, findings, bytes, path);
+      finish_all_warnings(run, status, limit, findings, bytes);
       return result;
     }
     findings.push_back(result);  // a stop with no report: a malformed program row
   }
-  if (path == nullptr) {
-    locate_bytes(run, bytes, std::span<CheckResult>(findings));
-    finish_all_warnings(run, status, limit, findings, bytes);
-  } else if (any_placed(findings) || run.early.enabled) {
-    const MappedFile file(path);
-    const std::string_view mapped = file.mapped() ? file.bytes() : std::string_view{};
-    if (file.mapped()) locate_bytes(run, mapped, std::span<CheckResult>(findings));
-    finish_all_warnings(run, status, limit, findings, mapped);
-  }
+  if (readable && any_placed(findings)) locate_bytes(run, bytes, std::span<CheckResult>(findings));
+  finish_all_warnings(run, status, limit, findings, bytes);
   return findings.front();
+}
+
+}  // namespace
+
+CheckResult check_all_on(Run& run, std::string_view bytes, const char* path,
+                         const CheckOptions& options, std::vector<CheckResult>& findings) {
+  set_early_checks(run, options);
+  if (path == nullptr) return check_all_of(run, bytes, true, nullptr, options, findings);
+  // The file is mapped before its check, for the suppression comments.
+  const MappedFile file(path);
+  return check_all_of(run, file.mapped() ? file.bytes() : std::string_view{}, file.mapped(), path,
+                      options, findings);
 }
 
 namespace {
@@ -405,17 +452,26 @@ void keep_only(std::vector<CheckResult>& findings, const CheckResult& result) {
 }  // namespace
 
 CheckResult Checker::check_file(const char* path, const CheckOptions& options) {
-  if (options.all_findings) return check_all_on(*run_, {}, path, options, findings_);
+  if (options.all_findings) {
+    const CheckResult first = check_all_on(*run_, {}, path, options, findings_);
+    list_findings();
+    return first;
+  }
   run_->dialect = tables_of(options.dialect);
   set_early_checks(*run_, options);
   const CheckResult result = check_file_on(*run_, path);
   keep_only(findings_, result);
+  list_findings();
   return result;
 }
 
 CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
                                   const CheckOptions& options) {
-  if (options.all_findings) return check_all_on(*run_, bytes, nullptr, options, findings_);
+  if (options.all_findings) {
+    const CheckResult first = check_all_on(*run_, bytes, nullptr, options, findings_);
+    list_findings();
+    return first;
+  }
   Run& run = *run_;
   reset_run(run);
   run.dialect = tables_of(options.dialect);
@@ -425,12 +481,14 @@ CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
   reader.from_memory = true;
   reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
   reader.memory_size = bytes.size();
+  start_early_checks(run, bytes);
   const int status = check_source(run);
   CheckResult result = result_of(run, status);
   locate_bytes(run, bytes, result);
   finish_warnings(run, result, bytes);
   reset_source(reader);  // the bytes are the caller's; hold no pointer to them
   keep_only(findings_, result);
+  list_findings();
   return result;
 }
 

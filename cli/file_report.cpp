@@ -2,6 +2,7 @@
 #include "cli/file_report.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 namespace talpo::cli {
@@ -42,42 +43,71 @@ std::string found_suffix(const CheckResult& result) {
   return " (found " + shown_found(result.found) + ")";
 }
 
+std::string cut_note(const FileReport& report) {
+  if (!report.unreadable.empty() || !report.warnings_cut) return "";
+  // The table is fixed so that a check allocates nothing: no option lifts it.
+  return "more warnings were found than the " + std::to_string(kMaxWarnings) +
+         " a check keeps; the first " + std::to_string(kMaxWarnings) +
+         " are shown (--max-findings does not change this limit)";
+}
+
 const char* severity_name(Severity severity) {
   return severity == Severity::warning ? "warning" : "error";
 }
 
+void keep_findings(FileReport& report, const Checker& checker) {
+  const std::span<const CheckWarning> warnings = checker.warnings();
+  report.warnings.assign(warnings.begin(), warnings.end());
+  const std::span<const CheckResult> findings = checker.findings();
+  report.findings.assign(findings.begin(), findings.end());
+  report.order.clear();
+  for (const ListedFinding& finding : checker.errors_and_warnings()) {
+    report.order.push_back(finding.severity());
+  }
+  report.warnings_cut = checker.warnings_cut();
+}
+
+namespace {
+
+ShownFinding shown_warning(const CheckWarning& warning) {
+  ShownFinding finding;
+  finding.severity = warning.severity;
+  finding.rule = warning.rule;
+  finding.number = warning.rule.number;
+  finding.outcome = "warning";
+  finding.message = warning.message;
+  finding.position = warning.position;
+  return finding;
+}
+
+ShownFinding shown_error(const CheckResult& result) {
+  ShownFinding finding;
+  finding.severity = result.severity;
+  finding.rule = result.rule;
+  finding.number = result.message_number;
+  finding.outcome = outcome_name(result.outcome);
+  finding.message = result.message;
+  finding.found = shown_found(result.found);
+  finding.found_suffix = found_suffix(result);
+  finding.position = result.position;
+  finding.opening = result.opening;
+  return finding;
+}
+
+}  // namespace
+
 std::vector<ShownFinding> findings_of(const FileReport& report) {
   std::vector<ShownFinding> shown;
   if (!report.unreadable.empty()) return shown;
-  for (const CheckWarning& warning : report.warnings) {
-    ShownFinding finding;
-    finding.severity = warning.severity;
-    finding.rule = warning.rule;
-    finding.number = warning.rule.number;
-    finding.outcome = "warning";
-    finding.message = warning.message;
-    finding.position = warning.position;
-    shown.push_back(std::move(finding));
-  }
-  // Each error after the warnings at its place or before: the check
-  // stopped there.
-  for (const CheckResult& result : report.findings) {
-    ShownFinding finding;
-    finding.severity = result.severity;
-    finding.rule = result.rule;
-    finding.number = result.message_number;
-    finding.outcome = outcome_name(result.outcome);
-    finding.message = result.message;
-    finding.found = shown_found(result.found);
-    finding.found_suffix = found_suffix(result);
-    finding.position = result.position;
-    finding.opening = result.opening;
-    auto at = std::find_if(shown.begin(), shown.end(), [&](const ShownFinding& other) {
-      return other.position.line > finding.position.line ||
-             (other.position.line == finding.position.line &&
-              other.position.column > finding.position.column);
-    });
-    shown.insert(at, std::move(finding));
+  shown.reserve(report.order.size());
+  std::size_t error = 0;
+  std::size_t warning = 0;
+  for (const Severity severity : report.order) {
+    if (severity == Severity::warning && warning < report.warnings.size()) {
+      shown.push_back(shown_warning(report.warnings[warning++]));
+    } else if (severity == Severity::error && error < report.findings.size()) {
+      shown.push_back(shown_error(report.findings[error++]));
+    }
   }
   return shown;
 }

@@ -16,8 +16,15 @@ struct FileReport {
   std::vector<CheckResult> findings;   // every finding, in file order; empty when complete
   std::string unreadable;              // why the program could not be read; empty when it was
   std::vector<CheckWarning> warnings;  // of the early checks, in file order
-  bool warnings_as_errors = false;     // its warnings count for the exit status
+  // The library's one order of both lists: the severity of each finding in
+  // turn, the next of `findings` or of `warnings`.
+  std::vector<Severity> order;
+  bool warnings_cut = false;        // the check kept only the first kMaxWarnings warnings
+  bool warnings_as_errors = false;  // its warnings count for the exit status
 };
+
+// Keeps the checker's findings of its latest check in `report`.
+void keep_findings(FileReport& report, const Checker& checker);
 
 inline bool has_finding(const FileReport& report) {
   return report.unreadable.empty() && report.result.outcome != Outcome::complete;
@@ -41,9 +48,12 @@ struct ShownFinding {
   SourcePosition opening;  // a block left open at the end; line 0: none
 };
 
-// The error and the warnings of a report, merged in file order (a finding
-// without a place first).
+// The errors and the warnings of a report, in the library's order.
 std::vector<ShownFinding> findings_of(const FileReport& report);
+
+// What every format says of a report whose warnings were cut; empty when
+// none were.
+std::string cut_note(const FileReport& report);
 
 // "error" or "warning".
 const char* severity_name(Severity severity);

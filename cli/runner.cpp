@@ -57,11 +57,8 @@ FileReport check_one(Checker& checker, const Target& target, const RunnerSetting
     report.path = target.path;
     report.result = checker.check_file(target.path.c_str(), options);
   }
-  const std::span<const CheckWarning> warnings = checker.warnings();
-  report.warnings.assign(warnings.begin(), warnings.end());
+  keep_findings(report, checker);
   if (report.result.outcome == Outcome::unreadable) report.unreadable = read_failure(report.path);
-  const std::span<const CheckResult> findings = checker.findings();
-  report.findings.assign(findings.begin(), findings.end());
   return report;
 }
 

@@ -42,6 +42,9 @@ class GithubWriter final : public Writer {
 
   void file(const FileReport& report) override {
     for (const ShownFinding& finding : findings_of(report)) print(report.path, finding);
+    if (const std::string note = cut_note(report); !note.empty())
+      out_ << "::notice file=" << escaped(report.path, true) << "::" << escaped(note, false)
+           << '\n';
   }
 
   void finish(const std::vector<ReadError>&) override { out_.flush(); }

@@ -13,6 +13,8 @@ class GnuWriter final : public Writer {
 
   void file(const FileReport& report) override {
     for (const ShownFinding& finding : findings_of(report)) print(report.path, finding);
+    if (const std::string note = cut_note(report); !note.empty())
+      out_ << report.path << ": note: " << note << '\n';
   }
 
   void finish(const std::vector<ReadError>&) override { out_.flush(); }

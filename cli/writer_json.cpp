@@ -39,7 +39,9 @@ class JsonWriter final : public Writer {
     for (const ShownFinding& shown : findings_of(report)) findings.push_back(finding(shown));
     if (has_finding(report)) ++with_findings_;
     findings_ += report.findings.size();
-    files_.push_back({{"path", report.path}, {"findings", std::move(findings)}});
+    ordered_json file = {{"path", report.path}, {"findings", std::move(findings)}};
+    if (const std::string note = cut_note(report); !note.empty()) file["note"] = note;
+    files_.push_back(std::move(file));
   }
 
   void finish(const std::vector<ReadError>& errors) override {

@@ -30,10 +30,15 @@ class SarifWriter final : public Writer {
 
   void file(const FileReport& report) override {
     for (const ShownFinding& finding : findings_of(report)) add(report.path, finding);
+    if (const std::string note = cut_note(report); !note.empty()) {
+      notes_.push_back({{"level", "note"},
+                        {"message", {{"text", report.path + ": " + note}}},
+                        {"locations", ordered_json::array({location(report.path, 0, 0, 0)})}});
+    }
   }
 
   void finish(const std::vector<ReadError>& errors) override {
-    ordered_json notifications = ordered_json::array();
+    ordered_json notifications = std::move(notes_);
     for (const ReadError& error : errors) {
       notifications.push_back(
           {{"level", "error"},
@@ -41,7 +46,7 @@ class SarifWriter final : public Writer {
            {"locations", ordered_json::array({location(error.path, 0, 0, 0)})}});
     }
     ordered_json invocation = {{"executionSuccessful", errors.empty()}};
-    if (!errors.empty()) invocation["toolExecutionNotifications"] = std::move(notifications);
+    if (!notifications.empty()) invocation["toolExecutionNotifications"] = std::move(notifications);
     ordered_json driver = {
         {"name", "talpo-check"}, {"version", PROJECT_VERSION}, {"rules", std::move(rules_)}};
     ordered_json run = {{"tool", {{"driver", std::move(driver)}}},
@@ -64,7 +69,7 @@ class SarifWriter final : public Writer {
         rule_entry["shortDescription"] = {{"text", explanation->title}};
         rule_entry["help"] = {{"text", render_text(*explanation)},
                               {"markdown", render_markdown(*explanation)}};
-        rule_entry["helpUri"] = docs_ + "#" + explanation->anchor;
+        if (!docs_.empty()) rule_entry["helpUri"] = docs_ + "#" + explanation->anchor;
       } else {
         rule_entry["shortDescription"] = {{"text", result.message}};
       }
@@ -90,6 +95,7 @@ class SarifWriter final : public Writer {
 
   std::ostream& out_;
   std::string docs_;                               // the messages page the rules link to
+  ordered_json notes_ = ordered_json::array();     // of files whose warnings were cut
   std::map<std::string, std::size_t> rule_index_;  // rule code -> index in rules_
   ordered_json rules_ = ordered_json::array();
   ordered_json results_ = ordered_json::array();

@@ -35,7 +35,8 @@ Diagnostic diagnostic_of(const Finding& finding, const Document& document, std::
   diagnostic.code = rule_code_text(finding.rule);
   diagnostic.message = finding.message;
   diagnostic.range = range_of(finding.position, document);
-  if (const Explanation* explanation = find_explanation(finding.rule)) {
+  const Explanation* explanation = docs.empty() ? nullptr : find_explanation(finding.rule);
+  if (explanation != nullptr) {
     diagnostic.href = std::string(docs) + "#" + explanation->anchor;
   }
   return diagnostic;
@@ -56,28 +57,16 @@ Diagnostic to_diagnostic(const CheckWarning& warning, const Document& document,
   return diagnostic_of(warning, document, docs);
 }
 
-std::vector<Diagnostic> warning_diagnostics(const Checker& checker, const Document& document,
-                                            std::string_view docs) {
-  std::vector<Diagnostic> diagnostics;
-  for (const CheckWarning& warning : checker.warnings()) {
-    diagnostics.push_back(to_diagnostic(warning, document, docs));
-  }
-  return diagnostics;
-}
-
-std::optional<Diagnostic> diagnose(Checker& checker, const CheckOptions& options,
-                                   std::string_view name, const Document& document,
-                                   std::string_view docs) {
-  return to_diagnostic(checker.check_memory(name, document.text(), options), document, docs);
-}
-
 std::vector<Diagnostic> diagnose_all(Checker& checker, const CheckOptions& options,
                                      std::string_view name, const Document& document,
                                      std::string_view docs) {
   (void)checker.check_memory(name, document.text(), options);
   std::vector<Diagnostic> all;
-  for (const CheckResult& result : checker.findings()) {
-    if (std::optional<Diagnostic> diagnostic = to_diagnostic(result, document, docs)) {
+  for (const ListedFinding& finding : checker.errors_and_warnings()) {
+    if (finding.warning != nullptr) {
+      all.push_back(to_diagnostic(*finding.warning, document, docs));
+    } else if (std::optional<Diagnostic> diagnostic =
+                   to_diagnostic(*finding.error, document, docs)) {
       all.push_back(std::move(*diagnostic));
     }
   }

@@ -23,8 +23,8 @@ struct Diagnostic {
   std::optional<Range> opening;  // the keyword of a block left open
 };
 
-// `docs` is the URI of the messages page; the entry's anchor is appended.
-// Nothing when the check is complete.
+// `docs` is the URI of the messages page, the entry's anchor appended; no
+// link when it is empty.  Nothing when the check is complete.
 std::optional<Diagnostic> to_diagnostic(const CheckResult& result, const Document& document,
                                         std::string_view docs);
 
@@ -32,17 +32,9 @@ std::optional<Diagnostic> to_diagnostic(const CheckResult& result, const Documen
 Diagnostic to_diagnostic(const CheckWarning& warning, const Document& document,
                          std::string_view docs);
 
-// The warnings of the checker's latest check, in file order.
-std::vector<Diagnostic> warning_diagnostics(const Checker& checker, const Document& document,
-                                            std::string_view docs);
-
-// Checks the document and converts the finding.
-std::optional<Diagnostic> diagnose(Checker& checker, const CheckOptions& options,
-                                   std::string_view name, const Document& document,
-                                   std::string_view docs);
-
-// Checks the document and converts every finding the check gives (with
-// options.all_findings, each error of the document), in document order.
+// Checks the document and converts every finding of the check, the errors
+// (each one with options.all_findings) and the warnings together, in the
+// library's one order (Checker::errors_and_warnings).
 std::vector<Diagnostic> diagnose_all(Checker& checker, const CheckOptions& options,
                                      std::string_view name, const Document& document,
                                      std::string_view docs);

@@ -202,33 +202,23 @@ Json diagnostic_json(const Diagnostic& finding, const std::string& uri) {
   return diagnostic;
 }
 
-bool before(const Diagnostic& a, const Diagnostic& b) {
-  const Position& x = a.range.start;
-  const Position& y = b.range.start;
-  return x.line < y.line || (x.line == y.line && x.character < y.character);
-}
-
 }  // namespace
 
 void Server::publish(const std::string& uri) {
   const Document* document = documents_.find(uri);
   if (document == nullptr) return;
   std::string config_error;
-  const CheckOptions options = options_for_document(uri, options_, dialect_chosen_, config_error);
+  const CheckOptions options = configs_.options_for(uri, options_, dialect_chosen_, config_error);
   if (!config_error.empty()) {
     dispatcher_.notify("window/showMessage",
                        {{"type", kMessageWarning},
                         {"message", "talpo-lsp: invalid configuration: " + config_error}});
   }
+  // The errors and the warnings, both hovered over.
   std::vector<Diagnostic> findings =
       diagnose_all(checker_, options, uri, *document, info_.docs_uri);
-  // The errors and the warnings in file order.
-  std::vector<Diagnostic> all = warning_diagnostics(checker_, *document, info_.docs_uri);
-  for (const Diagnostic& finding : findings) {
-    all.insert(std::upper_bound(all.begin(), all.end(), finding, before), finding);
-  }
   Json diagnostics = Json::array();
-  for (const Diagnostic& one : all) diagnostics.push_back(diagnostic_json(one, uri));
+  for (const Diagnostic& one : findings) diagnostics.push_back(diagnostic_json(one, uri));
   findings_.insert_or_assign(uri, std::move(findings));
   dispatcher_.notify("textDocument/publishDiagnostics",
                      {{"uri", uri}, {"diagnostics", std::move(diagnostics)}});

@@ -9,6 +9,7 @@
 
 #include "lsp/diagnostics.h"
 #include "lsp/dispatcher.h"
+#include "lsp/document_config.h"
 #include "lsp/documents.h"
 #include "lsp/transport.h"
 #include "talpo/check.h"
@@ -48,6 +49,7 @@ class Server {
       false;  // the client's settings named a dialect: no configuration overrides it
   CheckOptions options_{.all_findings = true};  // every finding is published
   DocumentStore documents_;
+  ConfigCache configs_;
   std::map<std::string, std::vector<Diagnostic>, std::less<>> findings_;  // by URI
 };
 

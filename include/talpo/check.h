@@ -71,9 +71,11 @@ constexpr int kWarningCodeCount = 7;
 std::optional<WarningCode> parse_warning_code(std::string_view text);
 
 // The URI of the page that explains every rule code (anchors follow "#"):
-// the web address the build was configured with (TALPO_DOCS_URL), else the
-// page installed with the running program, else where an install under the
-// configured prefix puts it.
+// the web address the build was configured with (TALPO_DOCS_URL), else, for
+// a program run from its build tree, the page in the source tree, else the
+// page installed with the running program, else the one an install under
+// the configured prefix put there.  Empty when no such page exists: no
+// link is better than a link to nothing.
 std::string messages_page_uri();
 
 // A path as a URI reference: every byte but the unreserved ones and "/"
@@ -152,8 +154,25 @@ struct CheckWarning {
   SourcePosition position;              // the clause or name concerned, with its byte offsets
 };
 
-// The most warnings a check keeps; the ones after are dropped.
+// The most warnings a check keeps: the first ones in file order, counted
+// after the options and the suppression comments have silenced theirs.  The
+// table is fixed, as a check allocates nothing; Checker::warnings_cut tells
+// that more were found.
 constexpr std::size_t kMaxWarnings = 128;
+
+// One entry of the list of every finding of a check: an error or a
+// warning, the other pointer null.  Both point into the Checker's buffers.
+struct ListedFinding {
+  const CheckResult* error = nullptr;
+  const CheckWarning* warning = nullptr;
+
+  Severity severity() const { return error != nullptr ? error->severity : warning->severity; }
+  RuleCode rule() const { return error != nullptr ? error->rule : warning->rule; }
+  const char* message() const { return error != nullptr ? error->message : warning->message; }
+  const SourcePosition& position() const {
+    return error != nullptr ? error->position : warning->position;
+  }
+};
 
 // What a Checker with a console and a speaker shows while it checks, as
 // the classic command does.
@@ -191,6 +210,16 @@ class Checker {
   // returned; empty when the program checked complete.  Valid until the
   // next check; the buffer is the Checker's and is reused.
   std::span<const CheckResult> findings() const { return findings_; }
+  // The errors and the warnings of the latest check in one list, in file
+  // order: by line, then column; a finding without a place (line 0) first;
+  // at the same place an error before a warning; errors among themselves,
+  // and warnings, as findings() and warnings() give them.  Every front-end
+  // shows this list.  Valid until the next check; its room is made before
+  // a check.
+  std::span<const ListedFinding> errors_and_warnings() const { return listed_; }
+  // Whether the latest check found more warnings than kMaxWarnings: the
+  // first ones in file order were kept.
+  bool warnings_cut() const;
 
   // For a Checker with a console and a speaker: what the checks after this
   // show.
@@ -203,8 +232,11 @@ class Checker {
   void show_message(int number, const char* text = nullptr);
 
  private:
+  void list_findings();
+
   std::unique_ptr<Run> run_;
   std::vector<CheckResult> findings_;  // room made before a check, never during one
+  std::vector<ListedFinding> listed_;  // findings_ and the warnings merged; room as findings_
 };
 
 // The lexemes of a program as a check reads them, for front-ends that find
@@ -236,9 +268,11 @@ class LexemeVisitor {
 };
 
 // Hands `visitor` each lexeme of `bytes` in order, as a check in
-// `options.dialect` cuts them, comments and blanks left out, up to the end
-// or to the first lexical error (an invalid character, a comment or a
-// literal left open).  A program that lacks a first-line comment its
+// `options.dialect` cuts them, comments and blanks left out, up to the end.
+// A lexical error the check reads past (an invalid character, a literal
+// left open) drops the rest of its line, as a check that goes on after an
+// error does; one that ends the reading (a comment left open, binary data)
+// ends the walk.  A program that lacks a first-line comment its
 // dialect wants is read all the same.  Prints nothing; the walk's state is
 // its own, allocated per walk.
 void walk_lexemes(std::string_view bytes, const CheckOptions& options, LexemeVisitor& visitor);

@@ -21,36 +21,22 @@ const char* severity_name(talpo::Severity severity) {
 }
 
 // One finding, an error or a warning.
-template <typename Finding>
-nlohmann::json finding_json(const Finding& finding) {
-  return {{"severity", severity_name(finding.severity)},
-          {"code", talpo::rule_code_text(finding.rule)},
-          {"message", finding.message},
-          {"line", finding.position.line},
-          {"column", finding.position.column},
-          {"endColumn", finding.position.end_column},
-          {"explanation", explanation_of(finding.rule)}};
+nlohmann::json finding_json(const talpo::ListedFinding& finding) {
+  const talpo::SourcePosition& position = finding.position();
+  return {{"severity", severity_name(finding.severity())},
+          {"code", talpo::rule_code_text(finding.rule())},
+          {"message", finding.message()},
+          {"line", position.line},
+          {"column", position.column},
+          {"endColumn", position.end_column},
+          {"explanation", explanation_of(finding.rule())}};
 }
 
-bool comes_before(const talpo::SourcePosition& a, const talpo::SourcePosition& b) {
-  return a.line != b.line ? a.line < b.line : a.column < b.column;
-}
-
-// The errors and the warnings merged in file order; an error before a
-// warning at the same place.
+// The errors and the warnings in the library's one order.
 nlohmann::json findings_json(const talpo::Checker& checker) {
   nlohmann::json findings = nlohmann::json::array();
-  const auto errors = checker.findings();
-  const auto warnings = checker.warnings();
-  std::size_t e = 0;
-  std::size_t w = 0;
-  while (e < errors.size() || w < warnings.size()) {
-    if (w == warnings.size() ||
-        (e < errors.size() && !comes_before(warnings[w].position, errors[e].position))) {
-      findings.push_back(finding_json(errors[e++]));
-    } else {
-      findings.push_back(finding_json(warnings[w++]));
-    }
+  for (const talpo::ListedFinding& finding : checker.errors_and_warnings()) {
+    findings.push_back(finding_json(finding));
   }
   return findings;
 }

@@ -292,5 +292,47 @@ TEST(Checker, MemoryIsReadToItsLengthOnly) {
   expect_position(nul.position, {3, 1, 2});
 }
 
+// The one list of findings: errors and warnings in file order, by line and
+// column, from a file and from memory, with and without recovery.
+TEST(Checker, ListsErrorsAndWarningsInFileOrder) {
+  const std::string source = "/* */\nleave\nx = (\nexit\nsay 1; say left('a')\ny = (\n";
+  const std::string path = ::testing::TempDir() + "listed_findings.rexx";
+  std::ofstream(path, std::ios::binary) << source;
+  struct Way {
+    const char* name;
+    bool all_findings;
+    const char* expected;
+  };
+  const Way ways[] = {
+      {"every finding", true,
+       "TALPOW002@2:1 TALPO4102@3:6 TALPOW004@5:1 TALPOW006@5:12 TALPO4102@6:6 "},
+      {"the first error", false, "TALPOW002@2:1 TALPO4102@3:6 "},
+  };
+  Checker checker;
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    const CheckOptions options{.warnings = true, .all_findings = way.all_findings};
+    for (const bool from_file : {false, true}) {
+      if (from_file) {
+        (void)checker.check_file(path.c_str(), options);
+      } else {
+        (void)checker.check_memory("m", source, options);
+      }
+      std::string shown;
+      for (const ListedFinding& finding : checker.errors_and_warnings()) {
+        EXPECT_EQ(finding.severity() == Severity::warning, finding.warning != nullptr);
+        shown += rule_code_text(finding.rule()) + "@" + std::to_string(finding.position().line) +
+                 ":" + std::to_string(finding.position().column) + " ";
+      }
+      EXPECT_EQ(shown, way.expected);
+      EXPECT_EQ(checker.errors_and_warnings().size(),
+                checker.findings().size() + checker.warnings().size());
+    }
+  }
+  (void)checker.check_memory("clean", "/* */\nsay 1\n", {.warnings = true});
+  EXPECT_TRUE(checker.errors_and_warnings().empty());
+  std::filesystem::remove(path);
+}
+
 }  // namespace
 }  // namespace talpo

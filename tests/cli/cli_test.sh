@@ -535,6 +535,24 @@ case_warnings() {
 0|TALPOW007 |/* talpo: disable=TALPOW004,TALPOW42 */\nexit\nsay 1\n
 1||/* talpo: disable=TALPOW004 */\nexit\nsay (\n
 EOF
+  # More warnings than a check keeps: the first 128 and a note, in every
+  # format, whatever --max-findings says.
+  { printf '/* many */\nsignal nowhere\n'; for _ in $(seq 140); do printf 'exit\nsay 1\n'; done; } \
+    >"$work/many.rexx"
+  run --quiet --max-findings 0 many.rexx
+  [ "$(grep -c ': warning: ' <<<"$out")" = 128 ] || fail "warnings kept: $(grep -c ': warning: ' <<<"$out")"
+  [[ $out == "many.rexx:2:8: warning: "*"[TALPOW001]"* ]] || fail "the first warning: $out"
+  [[ $(tail -n 1 <<<"$out") == "many.rexx: note: more warnings were found than the 128"* ]] ||
+    fail "gnu note: $(tail -n 1 <<<"$out")"
+  run --quiet --format json many.rexx
+  grep -q '"note": "more warnings were found' <<<"$out" || fail "json note"
+  run --quiet --format github many.rexx
+  [[ $(tail -n 1 <<<"$out") == "::notice file=many.rexx::more warnings were found"* ]] ||
+    fail "github note: $(tail -n 1 <<<"$out")"
+  run --quiet --format sarif many.rexx
+  grep -q '"level": "note"' <<<"$out" || fail "sarif note"
+  run --quiet dead.rexx
+  [[ $out != *note* ]] || fail "a note without a cut: $out"
 }
 
 # The configuration file: the nearest one wins, the command line overrides

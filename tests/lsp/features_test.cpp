@@ -187,6 +187,34 @@ TEST(Labels, PlacedOnTheDocumentsLines) {
   }
 }
 
+// A lexical error drops the rest of its line, as the check does after it,
+// and the labels after it are found all the same; one that ends the
+// reading (a comment left open) ends them.
+TEST(Labels, FoundPastALexicalError) {
+  struct Case {
+    Dialect dialect;
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {Dialect::classic, "/* x */\nsay 'open\nlater: return\n", "later@2:0-5 "},
+      {Dialect::modern, "say 'open\nlater: return\n", "later@1:0-5 "},
+      {Dialect::modern, "first:\nsay 1 \x01 lost: nop\nlast: nop\n", "first@0:0-5 last@2:0-4 "},
+      {Dialect::modern, "say \"a\nb: c\nd: nop\n", "b@1:0-1 d@2:0-1 "},
+      {Dialect::modern, "a:\n/* open\nb: nop\n", "a@0:0-1 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(names(c.text, find_labels(c.text, c.dialect)), c.expected);
+  }
+  const char* program = "call later\nsay 'open\ncall later\nexit\nlater: return\n";
+  const Document document(program);
+  const std::optional<Label> label =
+      find_definition(program, Dialect::modern, document.offset({2, 6}));
+  ASSERT_TRUE(label);
+  EXPECT_EQ(document.position_at(label->offset).line, 4);
+}
+
 TEST(Definition, FromRoutineNames) {
   const char* program =
       "/* x */\n"                // 0
@@ -293,6 +321,16 @@ TEST(Diagnostic, CodeLinkAndOpening) {
   EXPECT_FALSE(to_diagnostic(CheckResult{}, document, "file:///m.md"));
 }
 
+// The first error of the server's check of a document.
+std::optional<Diagnostic> diagnose(Checker& checker, Dialect dialect, const Document& document) {
+  const CheckOptions options{.dialect = dialect, .warnings = true, .all_findings = true};
+  for (Diagnostic& diagnostic :
+       diagnose_all(checker, options, "m.rexx", document, "file:///m.md")) {
+    if (diagnostic.severity == Severity::error) return diagnostic;
+  }
+  return std::nullopt;
+}
+
 // Real checks of documents whose lines end in every way the protocol
 // knows: the checker's lines end at line feeds only, so the range is found
 // from the finding's bytes.
@@ -316,7 +354,7 @@ TEST(Diagnostic, LiesOnTheLineOfItsToken) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.text));
     const Document document(c.text);
-    const auto diagnostic = diagnose(checker, {c.dialect}, "m.rexx", document, "file:///m.md");
+    const auto diagnostic = diagnose(checker, c.dialect, document);
     ASSERT_TRUE(diagnostic);
     EXPECT_EQ(diagnostic->rule.number, c.number);
     EXPECT_EQ(testing::PrintToString(diagnostic->range), testing::PrintToString(c.expected));
@@ -329,7 +367,7 @@ TEST(Diagnostic, LiesOnTheLineOfItsToken) {
           std::string("/* x */") + line_end + "if a" + line_end + "say 1" + line_end;
       SCOPED_TRACE(testing::PrintToString(text));
       const Document document(text);
-      const auto diagnostic = diagnose(checker, {dialect}, "m.rexx", document, "file:///m.md");
+      const auto diagnostic = diagnose(checker, dialect, document);
       ASSERT_TRUE(diagnostic);
       EXPECT_EQ(diagnostic->range.start.line, 2);
       EXPECT_EQ(diagnostic->range.end.line, 2);
@@ -346,13 +384,27 @@ TEST(Diagnostic, OpenBlockAtTheEndOfTheFile) {
     const Document document(std::string("x = 'é'") + line_end + "do" + line_end + "  say 1" +
                             line_end);
     Checker checker;
-    const auto diagnostic =
-        diagnose(checker, {Dialect::modern}, "m.rexx", document, "file:///m.md");
+    const auto diagnostic = diagnose(checker, Dialect::modern, document);
     ASSERT_TRUE(diagnostic);
     EXPECT_EQ(diagnostic->rule.number, 303);
     EXPECT_EQ(diagnostic->range.start.line, 2);
     ASSERT_TRUE(diagnostic->opening);
     EXPECT_EQ(*diagnostic->opening, (Range{{1, 0}, {1, 2}}));
+  }
+}
+
+// Errors and warnings in one list, in file order, each with its link; no
+// link without a messages page.
+TEST(Diagnostic, ErrorsAndWarningsInOneList) {
+  const Document document("leave\nx = (\nexit\nsay 1\n");
+  Checker checker;
+  const CheckOptions options{.warnings = true, .all_findings = true};
+  const std::vector<Diagnostic> all = diagnose_all(checker, options, "m", document, "file:///m.md");
+  std::string codes;
+  for (const Diagnostic& one : all) codes += one.code + (one.href.empty() ? "- " : "+ ");
+  EXPECT_EQ(codes, "TALPOW002+ TALPO4102+ TALPOW004+ ");
+  for (const Diagnostic& one : diagnose_all(checker, options, "m", document, "")) {
+    EXPECT_TRUE(one.href.empty()) << one.code;
   }
 }
 
