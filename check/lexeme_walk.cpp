@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "check/check_run.h"
+#include "check/recovery.h"
 #include "check/run.h"
 #include "lexer/source_offsets.h"
 
@@ -62,6 +63,17 @@ void visit_top(Run& run, std::string_view bytes, SourceCursor& cursor, LexemeVis
   visitor.visit(lexeme);
 }
 
+// After a lexical error: the rest of its line goes, as in a check with
+// recovery, and the walk reads on from the line end, which the reader has
+// still to give.  False for an error that ends the reading.
+bool read_past(Run& run) {
+  if (!stopped_at_lexical_error(run)) return false;
+  drop_rest_of_line(run);
+  run.scan.scan_stack.top = -1;
+  run.finding = Finding{};
+  return true;
+}
+
 }  // namespace
 
 void walk_lexemes(std::string_view bytes, const CheckOptions& options, LexemeVisitor& visitor) {
@@ -76,7 +88,13 @@ void walk_lexemes(std::string_view bytes, const CheckOptions& options, LexemeVis
   SourceCursor cursor;
   cursor.carriage_return_ends_line = run->dialect->carriage_return_ends_line;
   ScanStack& stack = run->scan.scan_stack;
-  while (get_lexeme(*run, 1) == 0) {
+  int64_t dropped_line = 0;  // a second error on a line already dropped would be no progress
+  for (;;) {
+    if (get_lexeme(*run, 1) != 0) {
+      if (run->reader.line == dropped_line || !read_past(*run)) return;
+      dropped_line = run->reader.line;
+      continue;
+    }
     const TokenCode code = stack.codes[stack.top];
     if (code == TK_EOF) break;
     if (code != TK_COMMENT && code != TK_BLANK) visit_top(*run, bytes, cursor, visitor);

@@ -79,6 +79,12 @@ void skip_to_line_end(SourceReader& reader) {
   }
 }
 
+}  // namespace
+
+bool stopped_at_lexical_error(const Run& run) {
+  return run.finding.reported && kind_of_stop(run) == StopKind::lexical;
+}
+
 // After a lexical error: the rest of the line is dropped and the scan
 // machine starts again as at the start of the source, with a line end
 // looked ahead, so that the failed clause ends there.
@@ -99,6 +105,8 @@ void drop_rest_of_line(Run& run) {
   run.lexer.lexeme_code = TK_EOL;
   run.lexer.last_line_end = line_end;  // where the end of the file is shown
 }
+
+namespace {
 
 enum class Skip : uint8_t { clause_ended, source_ended, stopped };
 

@@ -66,6 +66,13 @@ struct Recovery {
 // Clears the state of one check; the options stay.
 void reset_recovery(Recovery& recovery);
 
+// Whether the run stopped at a lexical error that leaves the rest of the
+// source readable, and, after one, the rest of its line dropped and the
+// scan machine started again at the line end.  The lexeme walk reads past
+// such errors as a check with recovery does.
+bool stopped_at_lexical_error(const Run& run);
+void drop_rest_of_line(Run& run);
+
 // Keeps the clause boundary a token request of `row` has just passed;
 // `instruction` when the request asked for a clause start.
 void take_clause_snapshot(Run& run, int16_t row, bool instruction);

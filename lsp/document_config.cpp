@@ -1,10 +1,9 @@
 // A document's configuration: its URI to a path, the path to the nearest
-// .talpo.toml, read as talpo-check reads it.
+// .talpo.toml, read as talpo-check reads it and kept while it is unchanged.
 #include "lsp/document_config.h"
 
 #include <filesystem>
-
-#include "config/config.h"
+#include <system_error>
 
 namespace talpo::lsp {
 
@@ -36,17 +35,31 @@ std::optional<std::string> path_of_uri(std::string_view uri) {
   return path;
 }
 
-CheckOptions options_for_document(std::string_view uri, CheckOptions options, bool keep_dialect,
-                                  std::string& error) {
+const ConfigCache::Entry& ConfigCache::read(const std::string& path, std::string& error) {
+  std::error_code failed;
+  const std::filesystem::file_time_type modified = std::filesystem::last_write_time(path, failed);
+  const std::uintmax_t size = failed ? 0 : std::filesystem::file_size(path, failed);
+  const auto known = entries_.find(path);
+  if (known != entries_.end() && !failed && known->second.modified == modified &&
+      known->second.size == size) {
+    return known->second;
+  }
+  Entry entry{modified, size, load_config(path, error)};
+  return entries_.insert_or_assign(path, std::move(entry)).first->second;
+}
+
+CheckOptions ConfigCache::options_for(std::string_view uri, CheckOptions options, bool keep_dialect,
+                                      std::string& error) {
+  error.clear();
   const std::optional<std::string> path = path_of_uri(uri);
   if (!path) return options;
   const std::optional<std::string> found =
       find_config(std::filesystem::path(*path).parent_path().string());
   if (!found) return options;
-  const std::optional<Config> config = load_config(*found, error);
-  if (!config) return options;
-  if (!keep_dialect && config->dialect) options.dialect = *config->dialect;
-  options.disabled_warnings |= config->disabled;
+  const Entry& entry = read(*found, error);
+  if (!entry.config) return options;
+  if (!keep_dialect && entry.config->dialect) options.dialect = *entry.config->dialect;
+  options.disabled_warnings |= entry.config->disabled;
   return options;
 }
 

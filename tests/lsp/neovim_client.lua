@@ -59,6 +59,23 @@ local function run()
     'definition at ' .. location.range.start.line .. ':' .. location.range.start.character
       .. ', expected 5:0')
 
+  -- A warning has its hover too: LEAVE outside a loop.
+  vim.api.nvim_buf_set_lines(buf, 1, 1, false, { 'leave' })
+  check(vim.wait(10000, function() return #vim.diagnostic.get(buf) > 0 end, 20),
+    'no warning arrived')
+  local warning = vim.diagnostic.get(buf)[1]
+  check(warning.severity == vim.diagnostic.severity.WARN and warning.lnum == 1,
+    'expected a warning on line 1, got severity ' .. warning.severity .. ' on ' .. warning.lnum)
+  local hovers = vim.lsp.buf_request_sync(buf, 'textDocument/hover', {
+    textDocument = { uri = vim.uri_from_bufnr(buf) },
+    position = { line = 1, character = 2 },
+  }, 5000)
+  check(hovers ~= nil and hovers[client_id] ~= nil, 'no reply to the hover request')
+  local hover = hovers[client_id].result
+  check(hover ~= nil and hover ~= vim.NIL, 'no hover on the warning')
+  check(hover.contents.value:find('TALPOW002', 1, true) ~= nil,
+    'the hover does not explain TALPOW002: ' .. hover.contents.value)
+
   -- A file whose lines end in lone carriage returns, as Neovim reads one
   -- with fileformat=mac: classic takes the three lines for one, yet the
   -- diagnostic must land on the line Neovim shows.

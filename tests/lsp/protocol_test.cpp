@@ -199,6 +199,9 @@ TEST(Protocol, ScriptedSession) {
   const std::string href = diagnostic.at("codeDescription").at("href");
   EXPECT_EQ(href.rfind("file://", 0), 0u) << href;
   EXPECT_NE(href.find("/messages.md#talpo3024"), std::string::npos) << href;
+  // The page linked to exists: from a build tree, the source tree's.
+  const std::string page = href.substr(7, href.find('#') - 7);
+  EXPECT_TRUE(std::filesystem::is_regular_file(page)) << page;
 
   server.request(2, "textDocument/hover",
                  {{"textDocument", text_document()}, {"position", at(2, 0)}});
@@ -419,6 +422,54 @@ TEST(Protocol, WarningsAndTheDocumentsConfiguration) {
   ASSERT_EQ(lists[quiet].size(), 2u);
   EXPECT_EQ(lists[quiet][0].at("code"), "TALPOW002");
   EXPECT_EQ(lists[quiet][1].at("severity"), 1);
+  // A warning has its hover, as an error has.
+  server.request(2, "textDocument/hover",
+                 {{"textDocument", {{"uri", loud}}}, {"position", at(1, 2)}});
+  const std::optional<Json> hover = server.reply();
+  ASSERT_TRUE(hover);
+  ASSERT_TRUE(hover->at("result").is_object()) << hover->dump();
+  EXPECT_NE(hover->at("result").at("contents").at("value").get<std::string>().find("TALPOW002"),
+            std::string::npos)
+      << hover->dump();
+  fs::remove_all(folder);
+}
+
+// The showMessage notifications before the next diagnostics.
+int messages_before_diagnostics(Server& server) {
+  int said = 0;
+  for (;;) {
+    const std::optional<Json> message = server.next();
+    if (!message) return -1;
+    const std::string method = message->value("method", "");
+    if (method == "textDocument/publishDiagnostics") return said;
+    if (method == "window/showMessage") ++said;
+  }
+}
+
+// An invalid configuration file is said once, not at every edit, and again
+// once it changes.
+TEST(Protocol, AnInvalidConfigurationIsSaidOnce) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(::testing::TempDir()) / "lsp_bad_config_test";
+  fs::create_directories(folder);
+  std::ofstream(folder / ".talpo.toml") << "dialect = \"other\"\n";
+  const std::string uri = "file://" + (folder / "a.rexx").string();
+  Server server;
+  ASSERT_NO_FATAL_FAILURE(initialize(server));
+  open_document(server, uri, "say 1\n");
+  EXPECT_EQ(messages_before_diagnostics(server), 1);
+  auto edit = [&](int version) {
+    server.notify("textDocument/didChange",
+                  {{"textDocument", {{"uri", uri}, {"version", version}}},
+                   {"contentChanges", {{{"text", "say " + std::to_string(version) + "\n"}}}}});
+  };
+  edit(2);
+  EXPECT_EQ(messages_before_diagnostics(server), 0);
+  std::ofstream(folder / ".talpo.toml") << "dialect = \"neither\"\n";
+  edit(3);
+  EXPECT_EQ(messages_before_diagnostics(server), 1);
+  edit(4);
+  EXPECT_EQ(messages_before_diagnostics(server), 0);
   fs::remove_all(folder);
 }
 
