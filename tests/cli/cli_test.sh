@@ -39,8 +39,13 @@ expect_rc() {  # WANT WHAT
 # The fixtures are classic REXX, as are most programs below: the checks
 # that depend on the dialect name it.
 formats=(gnu json sarif github)
+# The messages page's address depends on where the program runs (the
+# source tree's page from a build tree), so the expected files name it
+# "<messages page>".
 report() {  # FORMAT [JOBS]
-  (cd "$here" && "$bin" --dialect classic --quiet --jobs "${2:-2}" --format "$1" tree)
+  (cd "$here" && "$bin" --dialect classic --quiet --jobs "${2:-2}" --format "$1" tree) |
+    sed -E 's|"helpUri": "[^"#]*#|"helpUri": "<messages page>#|'
+  return "${PIPESTATUS[0]}"
 }
 
 case_formats() {
