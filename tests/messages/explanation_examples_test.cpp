@@ -211,7 +211,7 @@ TEST(ExplanationExamples, BrokenExampleProgramsAreExplained) {
     EXPECT_TRUE(std::any_of(all.begin(), all.end(),
                             [&](const Explanation& explanation) {
                               return explanation.number == observed.number &&
-                                     matches(one_line(explanation.text), observed.message);
+                                     matches(one_line(explanation.text), observed.catalogue_text);
                             }))
         << "shown: " << observed.message;
     ++checked;
