@@ -50,6 +50,7 @@ void recode_keyword(ScanRun& run) {
   TokenCode keyword = keyword_code(key);
   if (keyword == TK_SYMBOL) keyword = dialect_word_code(*run.dialect, AR_KEYWORD, key, TK_SYMBOL);
   if (keyword != TK_SYMBOL) stack.codes[stack.top] = keyword;
+  run.statement.clause_word = keyword;  // the instruction a message in words names
 }
 
 // 2005 and the routines with a word list.

@@ -12,29 +12,12 @@
 #include "check/run.h"
 #include "lexer/source_offsets.h"
 #include "messages/message_catalogue.h"
+#include "messages/message_words.h"
 #include "platform/mapped_file.h"
 
 namespace talpo {
 
 namespace {
-
-// Collects formatted text into a fixed buffer, cutting what does not fit.
-class FixedConsole final : public Console {
- public:
-  FixedConsole(char* buffer, std::size_t size) : buffer_(buffer), size_(size) { buffer_[0] = '\0'; }
-  void write(const char* bytes, std::size_t length) override {
-    const std::size_t room = size_ - 1 - used_;
-    if (length > room) length = room;
-    std::memcpy(buffer_ + used_, bytes, length);
-    used_ += length;
-    buffer_[used_] = '\0';
-  }
-
- private:
-  char* buffer_;
-  std::size_t size_;
-  std::size_t used_ = 0;
-};
 
 // The reports print a message between line ends; as one line, the outer
 // ones go and each inner run of them becomes "; ".
@@ -94,33 +77,107 @@ bool opens_block(TokenCode code) {
   return code == NT_DO || code == NT_SELECT || code == NT_IF;
 }
 
+// What the entry a check stopped at names when its text does not: a
+// grammar row pushes a comma or a parenthesis anew with a blank text.
+const char* text_of_punctuation(TokenCode code) {
+  switch (code) {
+    case TK_COMMA:
+      return ",";
+    case TK_LPAREN:
+      return "(";
+    case TK_RPAREN:
+      return ")";
+    case TK_COLON:
+      return ":";
+    case TK_PERIOD:
+      return ".";
+    default:
+      return nullptr;
+  }
+}
+
+// A blank that ended a clause too early is placed at the token after it,
+// which the scan stack holds as its look-ahead.
+void copy_lookahead(const ScanStack& scan, CheckResult& result) {
+  for (int entry = 0; entry <= scan.top; ++entry) {
+    const TokenPlace& place = scan.places[entry];
+    if (place.line != result.position.line || place.column != result.position.column) continue;
+    if (std::strcmp(scan.texts[entry], " ") != 0) {
+      copy_found(scan.texts[entry], result.found);
+      return;
+    }
+    if (const char* punctuation = text_of_punctuation(scan.codes[entry])) {
+      copy_found(punctuation, result.found);
+      return;
+    }
+  }
+}
+
 // A check stopped by the scan machine's rows stopped at the top of the scan
 // stack; any other at the token the statement machine has on top.  At the
-// end of the file, the nearest block still open is named too.
-void place_at_token(const Run& run, CheckResult& result) {
+// end of the file, the nearest block still open is named too.  Gives the
+// code of the entry it stopped at; TK_ANY when it names none.
+TokenCode place_at_token(const Run& run, CheckResult& result) {
   const bool in_scan = run.scan.scan_error != 0;
   const auto& scan = run.scan.scan_stack;
   const auto& syntax = run.statement.syntax_stack;
   const int top = in_scan ? scan.top : syntax.top;
-  if (top < 0) return;
+  if (top < 0) return TK_ANY;
   const TokenCode code = in_scan ? scan.codes[top] : syntax.codes[top];
   if (code == TK_BOTTOM) {
     // The clause was taken off whole: it began where to look.
     result.position = position_of(run.statement.clause_place);
-    return;
+    return TK_ANY;
   }
   result.position = position_of(in_scan ? scan.places[top] : syntax.places[top]);
   // An entry a grammar row pushed anew (a construct, a comma put back)
-  // holds only the blank it was pushed with: it names no token.
+  // holds only the blank it was pushed with: it names no token but its own.
   const char* text = in_scan ? scan.texts[top] : syntax.texts[top];
-  if (std::strcmp(text, " ") != 0) copy_found(text, result.found);
-  if (code != TK_EOF) return;
+
+  if (std::strcmp(text, " ") != 0) {
+    copy_found(text, result.found);
+  } else if (const char* punctuation = text_of_punctuation(code)) {
+    copy_found(punctuation, result.found);
+  } else if (code == TK_BLANK && !in_scan) {
+    copy_lookahead(scan, result);
+  }
+  if (code != TK_EOF) return code;
   for (int entry = syntax.top - (in_scan ? 0 : 1); entry >= 0; --entry) {
     if (opens_block(syntax.codes[entry])) {
       result.opening = position_of(syntax.places[entry]);
-      return;
+      break;
     }
   }
+  return code;
+}
+
+// What a finding met, as its message in words says it: the token in REXX
+// notation, or the end of the line or file; empty when the entry names
+// nothing.
+void write_found_phrase(const CheckResult& result, TokenCode code, char (&phrase)[96]) {
+  constexpr std::size_t kLongestShown = 40;
+  phrase[0] = '\0';
+  if (result.found[0] != '\0') {
+    write_rexx_notation(result.found, kLongestShown, phrase, sizeof phrase);
+  } else if (code == TK_EOL) {
+    std::strcpy(phrase, "the end of the line");
+  } else if (code == TK_EOF) {
+    std::strcpy(phrase, "the end of the file");
+  }
+}
+
+// The finding's message in words, in the context of the clause it failed in;
+// the catalogue's text where a number has no row.
+void write_message(const Run& run, CheckResult& result, TokenCode code) {
+  const Finding& finding = run.finding;
+  const WordsEntry* entry = find_words(finding.number, finding.internal, run.statement.clause_word);
+  if (entry == nullptr) {
+    std::memcpy(result.message, result.catalogue_text, sizeof result.message);
+    return;
+  }
+  char phrase[96];
+  write_found_phrase(result, code, phrase);
+  write_words(*entry, finding.arg, phrase, result.message, sizeof result.message);
 }
 
 CheckResult result_of(const Run& run, int status) {
@@ -135,13 +192,15 @@ CheckResult result_of(const Run& run, int status) {
   result.outcome = outcome_of(finding);
   result.message_number = finding.number;
   result.rule = {finding.number, finding.internal ? Catalogue::internal : Catalogue::message};
-  format_message(finding, result.message);
+  format_message(finding, result.catalogue_text);
+  TokenCode code = TK_ANY;
   if (finding.placed) {
     result.position = position_of(finding.place);
     copy_found(finding.found, result.found);
   } else {
-    place_at_token(run, result);
+    code = place_at_token(run, result);
   }
+  write_message(run, result, code);
   return result;
 }
 
@@ -275,6 +334,13 @@ void Checker::show_message(int number, const char* text) {
 }
 
 Checker::~Checker() = default;
+
+std::string rexx_notation(std::string_view text) {
+  std::string shown(2 * text.size() + 8, '\0');  // hexadecimal: two digits a byte, quotes and x
+  write_rexx_notation(text, text.size(), shown.data(), shown.size());
+  shown.resize(std::strlen(shown.c_str()));
+  return shown;
+}
 
 const DialectTables* tables_of(Dialect dialect) {
   constexpr const DialectTables* kTables[] = {&classic_dialect, &modern_dialect};

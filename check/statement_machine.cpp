@@ -85,6 +85,7 @@ void restart_statement_machine(StatementMachine& machine) {
   machine.running = 1;
   machine.clause_start = 0;
   machine.clause_place = {};
+  machine.clause_word = TK_ANY;
 }
 
 int run_statement_machine(Run& run, const ProductionRow* program, int row_count,

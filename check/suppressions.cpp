@@ -3,6 +3,8 @@
 // source that holds "talpo:" at all.
 #include "check/suppressions.h"
 
+#include <talpo/explanations.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -73,8 +75,13 @@ void read_comment(EarlyRecord& early, std::string_view source, const Comment& co
         place.end_column = place.column + static_cast<int64_t>(code.size());
       }
       char text[kFindingTextSize];
-      std::snprintf(text, sizeof text, "unknown code %.*s in a suppression comment",
-                    static_cast<int>(code.size()), code.data());
+      const char* format = parse_message_code(code)
+                               ? "%.*s is an error's code: errors cannot be silenced, only "
+                                 "warnings (TALPOW001 to TALPOW%03d)"
+                               : "unknown code %.*s in a suppression comment (the codes are "
+                                 "TALPOW001 to TALPOW%03d)";
+      std::snprintf(text, sizeof text, format, static_cast<int>(code.size()), code.data(),
+                    kWarningCodeCount);
       add_warning(early, WarningCode::unknown_suppressed_code, place, text);
     }
     while (at < body.size() && blank(body[at])) ++at;

@@ -39,11 +39,11 @@ inline bool has_warning(const FileReport& report) {
 struct ShownFinding {
   Severity severity = Severity::error;
   RuleCode rule;
-  int number = 0;            // the message number; the warning's number for a warning
-  const char* outcome = "";  // outcome_name, or "warning"
-  std::string message;       // as one line
-  std::string found;         // shown_found; empty for a warning
-  std::string found_suffix;  // " (found 'say')"; empty for a warning
+  int number = 0;              // the message number; the warning's number for a warning
+  const char* outcome = "";    // outcome_name, or "warning"
+  std::string message;         // as one line
+  std::string found;           // shown_found; empty for a warning
+  std::string catalogue_text;  // the catalogue's text of an error; empty for a warning
   SourcePosition position;
   SourcePosition opening;  // a block left open at the end; line 0: none
 };
@@ -62,10 +62,6 @@ const char* severity_name(Severity severity);
 // 'say', "'" or 'a''"b'; a text holding a byte that is not printable ASCII
 // in hexadecimal, as '09'x.  Empty when the finding names no token.
 std::string shown_found(const char* found);
-
-// " (found 'say')" after a message; empty when the finding names no token
-// or the message already ends with it.
-std::string found_suffix(const CheckResult& result);
 
 // The outcome's name in machine-readable output: "syntax_error", ...
 const char* outcome_name(Outcome outcome);

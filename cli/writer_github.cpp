@@ -57,8 +57,8 @@ class GithubWriter final : public Writer {
       if (finding.position.end_column > finding.position.column)
         out_ << ",endColumn=" << finding.position.end_column;
     }
-    out_ << ",title=" << rule_code_text(finding.rule)
-         << "::" << escaped(finding.message + finding.found_suffix, false) << '\n';
+    out_ << ",title=" << rule_code_text(finding.rule) << "::" << escaped(finding.message, false)
+         << '\n';
     // Where the block left open begins, as gnu's note.
     if (finding.opening.line > 0) {
       out_ << "::notice file=" << escaped(path, true) << ",line=" << finding.opening.line

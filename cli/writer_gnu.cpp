@@ -1,5 +1,6 @@
 // The gnu format, as compilers print diagnostics and editors' quickfix lists
-// read them: "path:line:column: error: text [TALPO3024] (found 'say')" or
+// read them: "path:line:column: error: expected THEN after the condition,
+// found 'say' [TALPO3024]" or
 // "path:line:column: warning: text [TALPOW001]", one line a finding.
 #include "cli/writer.h"
 
@@ -25,7 +26,7 @@ class GnuWriter final : public Writer {
     if (finding.position.line > 0)
       out_ << finding.position.line << ':' << finding.position.column << ':';
     out_ << ' ' << severity_name(finding.severity) << ": " << finding.message << " ["
-         << rule_code_text(finding.rule) << "]" << finding.found_suffix << '\n';
+         << rule_code_text(finding.rule) << "]" << '\n';
     if (finding.opening.line > 0) {
       out_ << path << ':' << finding.opening.line << ':' << finding.opening.column
            << ": note: the block left open begins here\n";

@@ -23,6 +23,7 @@ ordered_json finding(const ShownFinding& shown) {
   item["column"] = shown.position.column;
   item["end_column"] = shown.position.end_column;
   item["found"] = shown.found;  // as the other formats show it
+  if (!shown.catalogue_text.empty()) item["catalogue_text"] = shown.catalogue_text;
   if (shown.opening.line > 0) {
     item["opening"] = {{"line", shown.opening.line}, {"column", shown.opening.column}};
   }

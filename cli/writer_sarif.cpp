@@ -80,7 +80,7 @@ class SarifWriter final : public Writer {
         {"ruleId", code},
         {"ruleIndex", rule->second},
         {"level", severity_name(result.severity)},
-        {"message", {{"text", result.message + result.found_suffix}}},
+        {"message", {{"text", result.message}}},
         {"locations",
          ordered_json::array({location(path, result.position.line, result.position.column,
                                        result.position.end_column)})}};

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/production.h"
+#include "core/token_codes.h"
 #include "core/token_place.h"
 
 namespace talpo {
@@ -22,9 +23,10 @@ struct StatementMachine {
   EntryQueue wildcard_queue;       // entries matched by TK_ANY
   EntryQueue symbol_queue;         // entries matched by TK_SYMBOL
   int16_t current_row = 0;
-  int16_t running = 1;       // cleared when the run ends normally
-  int16_t clause_start = 0;  // TRUE when the requested token begins a clause
-  TokenPlace clause_place;   // of the latest token that began a clause
+  int16_t running = 1;             // cleared when the run ends normally
+  int16_t clause_start = 0;        // TRUE when the requested token begins a clause
+  TokenPlace clause_place;         // of the latest token that began a clause
+  TokenCode clause_word = TK_ANY;  // that token's code, or the instruction keyword it was read as
 };
 
 }  // namespace talpo

@@ -106,14 +106,15 @@ std::string rule_code_text(RuleCode code) {
 }
 
 std::optional<WarningCode> parse_warning_code(std::string_view text) {
-  constexpr std::string_view kPrefix = "TALPOW";
-  if (text.size() != kPrefix.size() + 3 ||
-      !std::equal(kPrefix.begin(), kPrefix.end(), text.begin(),
-                  [](char upper, char c) { return upper == (c & ~0x20); })) {
-    return std::nullopt;
-  }
+  const auto starts_with = [&text](std::string_view upper) {
+    return text.size() >= upper.size() &&
+           std::equal(upper.begin(), upper.end(), text.begin(),
+                      [](char u, char c) { return u == (c & ~0x20); });
+  };
+  if (starts_with("TALPO")) text.remove_prefix(5);
+  if (text.size() != 4 || !starts_with("W")) return std::nullopt;
   int number = 0;
-  for (char c : text.substr(kPrefix.size())) {
+  for (char c : text.substr(1)) {
     if (c < '0' || c > '9') return std::nullopt;
     number = number * 10 + (c - '0');
   }
@@ -121,10 +122,60 @@ std::optional<WarningCode> parse_warning_code(std::string_view text) {
   return static_cast<WarningCode>(number);
 }
 
+namespace {
+
+// A catalogue text's placeholder as a reader sees it: the kind of value
+// the message shows in its place.
+std::string_view placeholder_words(char conversion) {
+  switch (conversion) {
+    case 'd':
+      return "<number>";
+    case 'X':
+      return "<hexadecimal code>";
+    case 'c':
+      return "<character>";
+    default:
+      return "<name>";
+  }
+}
+
+// A line of a message block with its placeholders in words.
+std::string without_placeholders(std::string_view line) {
+  std::string out;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '%' && i + 1 < line.size() &&
+        std::string_view("dXcs").find(line[i + 1]) != std::string_view::npos) {
+      out += placeholder_words(line[++i]);
+    } else {
+      out += line[i];
+    }
+  }
+  return out;
+}
+
+// The entry's Markdown with the message block's placeholders in words.
+std::string shown_markdown(const Explanation& explanation) {
+  std::string out;
+  std::string_view rest = explanation.markdown;
+  bool in_message = false;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (line.starts_with("```")) in_message = line == "```message";
+    out += in_message && !line.starts_with("```") ? without_placeholders(line) : std::string(line);
+    if (end != std::string_view::npos) out += '\n';
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string render_text(const Explanation& explanation) {
   std::string out = heading(explanation) + "\n";
   out += std::string(out.size() - 3, '=') + "\n\n";  // the dash is three bytes, one column
-  std::string_view rest = explanation.markdown;
+  const std::string markdown = shown_markdown(explanation);
+  std::string_view rest = markdown;
   bool in_block = false;
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
@@ -153,7 +204,7 @@ std::string render_text(const Explanation& explanation) {
 }
 
 std::string render_markdown(const Explanation& explanation) {
-  return "### " + heading(explanation) + "\n\n" + explanation.markdown;
+  return "### " + heading(explanation) + "\n\n" + shown_markdown(explanation);
 }
 
 }  // namespace talpo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace talpo {
@@ -50,6 +51,25 @@ class BufferConsole final : public Console {
  public:
   void write(const char* bytes, std::size_t length) override { text.append(bytes, length); }
   std::string text;
+};
+
+// Collects text into a fixed buffer, NUL-terminated, cutting what does
+// not fit: for reports made during a check, which allocates nothing.
+class FixedConsole final : public Console {
+ public:
+  FixedConsole(char* buffer, std::size_t size) : buffer_(buffer), size_(size) { buffer_[0] = '\0'; }
+  void write(const char* bytes, std::size_t length) override {
+    const std::size_t room = size_ - 1 - used_;
+    if (length > room) length = room;
+    std::memcpy(buffer_ + used_, bytes, length);
+    used_ += length;
+    buffer_[used_] = '\0';
+  }
+
+ private:
+  char* buffer_;
+  std::size_t size_;
+  std::size_t used_ = 0;
 };
 
 // Swallows everything.

@@ -70,7 +70,10 @@ inline bool scan_pull(ScanRun& run) {
   const int16_t top = ++syntax.top;
   syntax.texts[top] = scan.scan_stack.texts[0];
   syntax.places[top] = scan.scan_stack.places[0];
-  if (run.statement.clause_start) run.statement.clause_place = syntax.places[top];
+  if (run.statement.clause_start) {
+    run.statement.clause_place = syntax.places[top];
+    run.statement.clause_word = code;
+  }
   syntax.codes[top] = code == TK_SEMICOLON ? TK_EOL : code;
   if (run.early.enabled && code != TK_BLANK &&
       !noted_inline(run.early, code, run.statement.clause_start != 0))

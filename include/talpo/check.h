@@ -66,9 +66,14 @@ enum class WarningCode : uint8_t {
 };
 constexpr int kWarningCodeCount = 7;
 
-// The warning "TALPOW001" (the prefix in any case) names; nullopt for any
+// The warning "TALPOW001" or "W001" (the letters in any case) names; nullopt for any
 // other text.
 std::optional<WarningCode> parse_warning_code(std::string_view text);
+
+// A text as findings name what they found, in REXX string notation: 'say',
+// "'" or 'a''"b'; a text holding a byte that is not printable ASCII in
+// hexadecimal, as '09'x.  Empty for an empty text.
+std::string rexx_notation(std::string_view text);
 
 // The URI of the page that explains every rule code (anchors follow "#"):
 // the web address the build was configured with (TALPO_DOCS_URL), else, for
@@ -137,13 +142,19 @@ struct CheckResult {
   Severity severity = Severity::error;  // what stopped the check is always an error
   int message_number = 0;               // 0 when complete
   RuleCode rule;                        // the number and its list; {0, message} when complete
-  char message[kFindingTextSize] = {};  // the message as one line, NUL-terminated
-  SourcePosition position;              // where to look
-  char found[kFindingTextSize] = {};    // the offending token or character; may be empty
-                                        // (a literal without its quotes, a line end empty)
-  SourcePosition opening;               // a DO, SELECT or IF left open at the end; line 0 when none
-  bool ran_to_end = true;  // read to the end or to a syntax error; false when a lexical
-                           // error, a limit or an unreadable file stopped the check
+  // The message in words: what the checker expected and what it found,
+  // one line, NUL-terminated ("expected THEN after the condition, found
+  // 'say'").
+  char message[kFindingTextSize] = {};
+  // The catalogue's text of the number as one line, as the classic command
+  // prints it ("THEN expected").
+  char catalogue_text[kFindingTextSize] = {};
+  SourcePosition position;            // where to look
+  char found[kFindingTextSize] = {};  // the offending token or character; may be empty
+                                      // (a literal without its quotes, a line end empty)
+  SourcePosition opening;             // a DO, SELECT or IF left open at the end; line 0 when none
+  bool ran_to_end = true;             // read to the end or to a syntax error; false when a lexical
+                                      // error, a limit or an unreadable file stopped the check
 };
 
 // A finding of the early checks.

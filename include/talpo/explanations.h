@@ -27,6 +27,7 @@ struct Explanation {
   int column;
   bool modern;   // the examples are checked in the modern dialect, the only one with the message
   bool warning;  // a warning of the early checks (TALPOWnnn); its wrong example warns there
+  const char* said;  // the wrong program's message in words; nullptr without a program
 };
 
 // Every explanation, in the order of docs/messages.md.

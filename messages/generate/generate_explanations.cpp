@@ -30,6 +30,7 @@ struct Entry {
   bool command_line = false;
   int line = 0;
   int column = 0;
+  std::string said;      // the wrong example's message in words
   bool modern = false;   // the examples are checked in the modern dialect
   bool warning = false;  // a warning of the early checks: "### TALPOWnnn"
   bool no_example = false;
@@ -105,6 +106,9 @@ void finish(Entry& entry, std::set<std::pair<int, bool>>& seen) {
   }
   if (has_example && !entry.command_line && entry.line == 0) {
     throw Fault(at, "a REXX example needs its \"Reported at: LINE:COLUMN\" line");
+  }
+  if (has_example && !entry.command_line && entry.said.empty()) {
+    throw Fault(at, "a REXX example needs its \"Said as: MESSAGE\" line");
   }
   // The warnings are a list of their own, numbered from 1.
   const int key = entry.warning ? -entry.number : entry.number;
@@ -191,6 +195,12 @@ std::vector<Entry> parse(std::istream& in) {
       entry.line = l;
       entry.column = c;
     }
+    if (line.rfind("Said as: ", 0) == 0) {
+      if (entry.line == 0 || !entry.right.empty()) {
+        throw Fault(number, "\"Said as\" belongs after \"Reported at\"");
+      }
+      entry.said = line.substr(9);
+    }
     if (line == "**Dialect:** modern") entry.modern = true;
     if (line == "**List:** internal") {
       if (!entry.markdown.empty()) throw Fault(number, "**List:** must follow the heading");
@@ -214,7 +224,7 @@ void write(std::ostream& out, const std::vector<Entry>& entries) {
   out << "// Generated from docs/messages.md by messages/generate/generate_explanations.cpp.\n"
          "// Do not edit: change docs/messages.md.\n"
          "// number, internal, title, anchor, text, markdown, wrong, right, command_line, "
-         "line, column, modern, warning\n";
+         "line, column, modern, warning, said\n";
   for (const Entry& e : entries) {
     out << "{" << e.number << ", " << (e.internal ? "true" : "false") << ",\n    "
         << literal(e.title) << ",\n    " << literal(e.anchor) << ",\n    " << literal(e.text)
@@ -222,7 +232,8 @@ void write(std::ostream& out, const std::vector<Entry>& entries) {
         << (e.wrong.empty() ? "nullptr" : literal(e.wrong)) << ",\n    "
         << (e.right.empty() ? "nullptr" : literal(e.right)) << ",\n    "
         << (e.command_line ? "true" : "false") << ", " << e.line << ", " << e.column << ", "
-        << (e.modern ? "true" : "false") << ", " << (e.warning ? "true" : "false") << "},\n";
+        << (e.modern ? "true" : "false") << ", " << (e.warning ? "true" : "false") << ",\n    "
+        << (e.said.empty() ? "nullptr" : literal(e.said)) << "},\n";
   }
 }
 

@@ -75,7 +75,7 @@ TEST(CasePositions, CasesStopWhereTheySay) {
     if (expected.number >= 0) {
       EXPECT_EQ(result.message_number, expected.number);
     } else {
-      EXPECT_EQ(result.message, expected.text);
+      EXPECT_EQ(result.catalogue_text, expected.text);
     }
     EXPECT_EQ(result.position.line, expected.line);
     EXPECT_EQ(result.position.column, expected.column);

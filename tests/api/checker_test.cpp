@@ -77,10 +77,10 @@ void expect_case(const CheckResult& got, const Case& want) {
   EXPECT_EQ(got.outcome, want.outcome);
   EXPECT_EQ(got.message_number, want.number);
   if (want.message != nullptr) {
-    EXPECT_STREQ(got.message, want.message);
+    EXPECT_STREQ(got.catalogue_text, want.message);
   } else {
     const std::string name(250, 'a');
-    EXPECT_EQ(got.message, "REXX error: name length greater than 250 chars; " + name);
+    EXPECT_EQ(got.catalogue_text, "REXX error: name length greater than 250 chars; " + name);
     EXPECT_EQ(got.found, name);
   }
   expect_position(got.position, want.position);
@@ -216,7 +216,7 @@ TEST(Checker, UnreadablePathsAreNamed) {
     const CheckResult result = checker.check_file(path.c_str(), kClassic);
     EXPECT_EQ(result.outcome, Outcome::unreadable);
     EXPECT_EQ(result.message_number, 704);
-    EXPECT_EQ(result.message, "TALPO error: Unable to open " + path);
+    EXPECT_EQ(result.catalogue_text, "TALPO error: Unable to open " + path);
     EXPECT_EQ(result.position.line, 0);
   }
   // And the checker goes on with the next file.

@@ -180,6 +180,20 @@ TEST(EarlyChecksCap, TheFirstWarningsInFileOrderStay) {
   EXPECT_FALSE(checker.warnings_cut());
 }
 
+// A suppression comment that names an error, or a warning by its short
+// code, is read as the person who wrote it meant.
+TEST(EarlyChecksSuppressions, ErrorCodesAreSaidToBeUnsilenceable) {
+  Checker checker;
+  const CheckOptions options{.warnings = true};
+  checker.check_memory("case.rexx", "/* */\nexit /* talpo: disable=TALPO3024 */\n", options);
+  ASSERT_EQ(checker.warnings().size(), 1U);
+  EXPECT_STREQ(checker.warnings()[0].message,
+               "TALPO3024 is an error's code: errors cannot be silenced, only warnings "
+               "(TALPOW001 to TALPOW007)");
+  checker.check_memory("case.rexx", "/* */\nexit\nsay 1 /* talpo: disable=W004 */\n", options);
+  EXPECT_TRUE(checker.warnings().empty());
+}
+
 TEST(EarlyChecksFile, FileAndMemoryAgree) {
   const std::string path = ::testing::TempDir() + "early_checks_file.rexx";
   const std::string source = "/* */\r\nexit\r\nsay substr(1)\r\n";

@@ -2,11 +2,14 @@
 // alarm says.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "check/reports.h"
 #include "check/run.h"
+#include "messages/internal_reports.h"
 #include "messages/message_catalogue.h"
+#include "messages/message_words.h"
 
 namespace talpo {
 namespace {
@@ -18,6 +21,47 @@ struct Harness {
 };
 
 const std::vector<std::string> kErrorTone{"on 200", "wait 300", "off"};
+
+// Every number of both catalogues, and the two reports outside them, has
+// its message in words; every row belongs to a number that exists.
+TEST(MessageWords, EveryCodeHasItsWords) {
+  for (const CatalogueEntry& entry : message_catalogue) {
+    SCOPED_TRACE(entry.number);
+    const WordsEntry* words = find_words(entry.number, false);
+    ASSERT_NE(words, nullptr);
+    EXPECT_GT(std::strlen(words->words), 10u);
+  }
+  for (const InternalEntry& entry : internal_catalogue) {
+    SCOPED_TRACE(entry.number);
+    EXPECT_NE(find_words(entry.number, true), nullptr);
+  }
+  for (const int outside : {kUnnumberedMessage, 31}) EXPECT_NE(find_words(outside, false), nullptr);
+  for (const WordsEntry& row : message_words) {
+    SCOPED_TRACE(row.number);
+    const bool exists = row.internal ? find_internal(row.number) != nullptr
+                                     : find_message(row.number) != nullptr ||
+                                           row.number == kUnnumberedMessage || row.number == 31;
+    EXPECT_TRUE(exists);
+    EXPECT_EQ(std::strchr(row.words, '\n'), nullptr) << "one line";
+  }
+}
+
+TEST(MessageWords, FoundIsShownInRexxNotationAndCut) {
+  struct Case {
+    const char* text;
+    std::size_t longest;
+    const char* shown;
+  } cases[] = {
+      {"say", 40, "'say'"}, {"it's", 40, "\"it's\""},  {"a'\"b", 40, "'a''\"b'"},
+      {"\t", 40, "'09'x"},  {"abcdef", 3, "'abc'..."}, {"", 40, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    char out[64];
+    write_rexx_notation(c.text, c.longest, out, sizeof out);
+    EXPECT_STREQ(out, c.shown);
+  }
+}
 
 TEST(MessageCatalogue, EveryEntryPrintsItsTextThenOneTone) {
   for (const CatalogueEntry& entry : message_catalogue) {

@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 struct Observed {
   bool complete = false;
   int number = -1;
-  std::string message;  // the message as one line
+  std::string message;         // in words
+  std::string catalogue_text;  // as one line
   int line = 0;
   int column = 0;
 };
@@ -55,6 +56,7 @@ Observed check_program(const std::string& source, bool modern = false) {
   observed.complete = result.outcome == Outcome::complete;
   observed.number = result.message_number;
   observed.message = result.message;
+  observed.catalogue_text = result.catalogue_text;
   observed.line = static_cast<int>(result.position.line);
   observed.column = result.position.column;
   return observed;
@@ -109,7 +111,9 @@ TEST_P(ProgramExample, WrongGivesTheMessageThereAndRightIsClean) {
   const Explanation& explanation = *GetParam();
   const Observed wrong = check_program(explanation.wrong, explanation.modern);
   EXPECT_FALSE(wrong.complete);
-  EXPECT_TRUE(matches(one_line(explanation.text), wrong.message)) << "shown: " << wrong.message;
+  EXPECT_TRUE(matches(one_line(explanation.text), wrong.catalogue_text))
+      << "shown: " << wrong.catalogue_text;
+  EXPECT_EQ(wrong.message, explanation.said);
   EXPECT_EQ(wrong.number, explanation.number);
   EXPECT_EQ(wrong.line, explanation.line);
   EXPECT_EQ(wrong.column, explanation.column);
@@ -140,6 +144,7 @@ TEST_P(WarningExample, WrongWarnsThereAndRightIsClean) {
     EXPECT_EQ(warning.rule.catalogue, Catalogue::warning);
     EXPECT_EQ(warning.severity, Severity::warning);
     EXPECT_TRUE(matches(one_line(explanation.text), warning.message));
+    EXPECT_EQ(warning.message, std::string(explanation.said));
     EXPECT_EQ(warning.position.line, explanation.line);
     EXPECT_EQ(warning.position.column, explanation.column);
   }
@@ -206,7 +211,7 @@ TEST(ExplanationExamples, BrokenExampleProgramsAreExplained) {
     EXPECT_TRUE(std::any_of(all.begin(), all.end(),
                             [&](const Explanation& explanation) {
                               return explanation.number == observed.number &&
-                                     matches(one_line(explanation.text), observed.message);
+                                     matches(one_line(explanation.text), observed.catalogue_text);
                             }))
         << "shown: " << observed.message;
     ++checked;

@@ -88,6 +88,20 @@ TEST(Explanations, UnknownOptionTextIsTheOnePrinted) {
   EXPECT_EQ(explanation->text, quoted(console.text));
 }
 
+// The renderings show a placeholder as the kind of value it stands for.
+TEST(Explanations, RenderingsShowNoPlaceholders) {
+  for (const Explanation& explanation : explanations()) {
+    SCOPED_TRACE(explanation.title);
+    for (const std::string& shown : {render_text(explanation), render_markdown(explanation)}) {
+      for (const char* placeholder : {"%d", "%X", "%c", "%s"})
+        EXPECT_EQ(shown.find(placeholder), std::string::npos) << placeholder;
+    }
+  }
+  const Explanation* unmatched = find_explanation(702, true);
+  ASSERT_NE(unmatched, nullptr);
+  EXPECT_NE(render_text(*unmatched).find("Unmatched <character>"), std::string::npos);
+}
+
 TEST(Explanations, SharedNumbersAreToldApart) {
   for (int number : {4001, 4003, 4004, 4005}) {
     SCOPED_TRACE(number);
@@ -119,6 +133,27 @@ TEST(Explanations, CodesParseAndPrint) {
   EXPECT_EQ(rule_code_text({1}), "TALPO0001");
   EXPECT_EQ(rule_code_text({0}), "TALPO0000");
   EXPECT_EQ(rule_code_text({702, Catalogue::internal}), "TALPO0702");
+
+  struct WarningCase {
+    const char* code;
+    std::optional<WarningCode> warning;
+  } warning_cases[] = {
+      {"TALPOW004", WarningCode::unreachable_clause},
+      {"talpow004", WarningCode::unreachable_clause},
+      {"W004", WarningCode::unreachable_clause},
+      {"w001", WarningCode::signal_target_missing},
+      {"W007", WarningCode::unknown_suppressed_code},
+      {"W000", {}},
+      {"W008", {}},
+      {"W04", {}},
+      {"TALPOW0004", {}},
+      {"TALPO3024", {}},
+      {"X004", {}},
+  };
+  for (const WarningCase& c : warning_cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(parse_warning_code(c.code), c.warning);
+  }
 }
 
 TEST(Explanations, TextRenderingHasNoMarkdownMarks) {
