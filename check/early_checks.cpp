@@ -88,7 +88,7 @@ void finish_early_checks(Run& run, bool whole, std::string_view source,
     check_calls(early);
   }
   if (!whole) drop_at(early, error_at);
-  apply_suppressions(early, source, run.dialect->line_comments);
+  apply_suppressions(early, source, *run.dialect);
   sort_warnings(early);
 }
 
