@@ -12,7 +12,7 @@
 #include "check/run.h"
 #include "lexer/source_offsets.h"
 #include "messages/message_catalogue.h"
-#include "platform/mapped_file.h"
+#include "platform/file_bytes.h"
 
 namespace talpo {
 
@@ -145,64 +145,26 @@ CheckResult result_of(const Run& run, int status) {
   return result;
 }
 
-// The byte offsets of a place in `source`, the bytes checked in the run's
-// dialect.  The cursor only moves forward: it starts again from the top
-// for a place behind it.
-void locate_place(SourceCursor& cursor, std::string_view source, SourcePosition& where) {
-  if (where.line <= 0) return;
-  if (where.line < cursor.line || (where.line == cursor.line && where.column < cursor.column)) {
-    const bool carriage_return_ends_line = cursor.carriage_return_ends_line;
-    cursor = SourceCursor{};
-    cursor.carriage_return_ends_line = carriage_return_ends_line;
-  }
-  advance_to(cursor, source, where.line, where.column);
-  skip_carriage_returns(cursor, source);
-  where.offset = static_cast<int64_t>(cursor.offset);
-  advance_to(cursor, source, where.line, where.end_column);
-  where.end_offset = static_cast<int64_t>(cursor.offset);
-}
-
-// The byte offsets of the results' places, in one pass over the source for
-// results in file order.
+// The byte offsets of the results' places in `source`, the bytes checked:
+// the results are in file order, and so are their openings, so that one
+// walk each finds them all.
 void locate_bytes(const Run& run, std::string_view source, std::span<CheckResult> results) {
-  SourceCursor cursor;
-  cursor.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
-  for (CheckResult& result : results) locate_place(cursor, source, result.position);
-  for (CheckResult& result : results) {
-    if (result.opening.line <= 0) continue;
-    SourceCursor from_top;
-    from_top.carriage_return_ends_line = cursor.carriage_return_ends_line;
-    locate_place(from_top, source, result.opening);
-  }
+  PlaceLocator positions(source, run.dialect->text);
+  for (CheckResult& result : results) positions.locate(result.position);
+  PlaceLocator openings(source, run.dialect->text);
+  for (CheckResult& result : results) openings.locate(result.opening);
 }
 
 void locate_bytes(const Run& run, std::string_view source, CheckResult& result) {
   locate_bytes(run, source, std::span<CheckResult>(&result, 1));
 }
 
-bool any_placed(std::span<const CheckResult> results) {
-  for (const CheckResult& result : results) {
-    if (result.position.line > 0) return true;
-  }
-  return false;
-}
-
-// The warnings' byte offsets: they are in file order, so one cursor finds
+// The warnings' byte offsets: they are in file order, so one walk finds
 // them all.
 void locate_warnings(Run& run, std::string_view source) {
-  SourceCursor cursor;
-  cursor.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
+  PlaceLocator locator(source, run.dialect->text);
   EarlyRecord& early = run.early;
-  for (std::size_t i = 0; i < early.warning_count; ++i) {
-    SourcePosition& where = early.warnings[i].position;
-    if (where.line <= 0) continue;
-    advance_to(cursor, source, where.line, where.column);
-    skip_carriage_returns(cursor, source);
-    where.offset = static_cast<int64_t>(cursor.offset);
-    SourceCursor end = cursor;
-    advance_to(end, source, where.line, where.end_column);
-    where.end_offset = static_cast<int64_t>(end.offset);
-  }
+  for (std::size_t i = 0; i < early.warning_count; ++i) locator.locate(early.warnings[i].position);
 }
 
 // The early checks' last step, on the bytes checked; a check that stopped
@@ -216,18 +178,33 @@ void finish_warnings(Run& run, const CheckResult& result, std::string_view sourc
 
 }  // namespace
 
+namespace {
+
+// Hands the reader `bytes` to check in place of its file: a file read once,
+// or a program in memory.
+void serve_bytes(Run& run, std::string_view bytes, bool read_failed) {
+  SourceReader& reader = run.reader;
+  reader.from_memory = true;
+  reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
+  reader.memory_size = bytes.size();
+  reader.memory_read_failed = read_failed;
+}
+
+}  // namespace
+
 CheckResult check_file_on(Run& run, const char* path) {
   reset_run(run);
   run.source_name = path;
+  // The offsets and the suppression comments read the bytes the check
+  // read; a file the reader streams (a pipe) has none to give.
+  const FileBytes file(path);
+  if (file.loaded()) serve_bytes(run, file.bytes(), file.read_failed());
   const int status = check_source(run);
   close_source(run);
+  reset_source(run.reader);  // hold no pointer to the file's bytes
   CheckResult result = result_of(run, status);
-  if (result.position.line > 0 || run.early.enabled) {
-    const MappedFile file(path);
-    const std::string_view bytes = file.mapped() ? file.bytes() : std::string_view{};
-    if (result.position.line > 0 && file.mapped()) locate_bytes(run, bytes, result);
-    finish_warnings(run, result, bytes);
-  }
+  if (result.position.line > 0 && file.loaded()) locate_bytes(run, file.bytes(), result);
+  finish_warnings(run, result, file.bytes());
   return result;
 }
 
@@ -316,34 +293,16 @@ void finish_all_warnings(Run& run, int status, std::size_t limit,
   locate_warnings(run, source);
 }
 
-// The early checks of a program that checked clean, read in memory or from
-// its file.
-void finish_clean_warnings(Run& run, int status, std::size_t limit,
-                           const std::vector<CheckResult>& findings, std::string_view bytes,
-                           const char* path) {
-  if (!run.early.enabled) return;
-  if (path == nullptr) {
-    finish_all_warnings(run, status, limit, findings, bytes);
-    return;
-  }
-  const MappedFile file(path);
-  finish_all_warnings(run, status, limit, findings,
-                      file.mapped() ? file.bytes() : std::string_view{});
-}
-
-// One check with recovery of the file at `path`, or of `bytes` when `path`
-// is null; the status of its last stop.
+// One check with recovery of `file`'s bytes when it is loaded, else of the
+// file at `path`, or of `bytes` when `path` is null; the status of its last
+// stop.
 int check_once_with_recovery(Run& run, std::string_view bytes, const char* path,
-                             const CheckOptions& options, FindingList& list) {
+                             const FileBytes& file, const CheckOptions& options,
+                             FindingList& list) {
   reset_run(run);
   run.dialect = tables_of(options.dialect);
   run.source_name = path;
-  if (path == nullptr) {
-    SourceReader& reader = run.reader;
-    reader.from_memory = true;
-    reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
-    reader.memory_size = bytes.size();
-  }
+  if (path == nullptr || file.loaded()) serve_bytes(run, bytes, file.read_failed());
   Recovery& recovery = run.recovery;
   recovery.enabled = true;
   recovery.max_findings = options.max_findings > 0 ? options.max_findings : 0;
@@ -351,7 +310,7 @@ int check_once_with_recovery(Run& run, std::string_view bytes, const char* path,
   const int status = check_source(run);
   recovery.enabled = false;
   close_source(run);
-  if (path == nullptr) reset_source(run.reader);  // the bytes are the caller's
+  reset_source(run.reader);  // the bytes are the caller's or the file's
   return status;
 }
 
@@ -360,6 +319,8 @@ int check_once_with_recovery(Run& run, std::string_view bytes, const char* path,
 CheckResult check_all_on(Run& run, std::string_view bytes, const char* path,
                          const CheckOptions& options, std::vector<CheckResult>& findings) {
   set_early_checks(run, options);
+  const FileBytes file(path);  // the bytes of `path` checked, located and suppressed
+  if (file.loaded()) bytes = file.bytes();
   const auto limit = static_cast<std::size_t>(options.max_findings > 0 ? options.max_findings : 0);
   if (limit > findings.capacity()) findings.reserve(limit);
   if (findings.capacity() == 0) findings.reserve(1);
@@ -369,7 +330,7 @@ CheckResult check_all_on(Run& run, std::string_view bytes, const char* path,
   for (;;) {
     findings.clear();
     FindingList list{findings};
-    status = check_once_with_recovery(run, bytes, path, options, list);
+    status = check_once_with_recovery(run, bytes, path, file, options, list);
     const bool more_allowed = limit == 0 || limit > findings.capacity();
     if (!list.cut || !more_allowed) break;
     findings.reserve(findings.capacity() * 2);
@@ -377,20 +338,13 @@ CheckResult check_all_on(Run& run, std::string_view bytes, const char* path,
   if (findings.empty()) {
     const CheckResult result = result_of(run, status);
     if (result.outcome == Outcome::complete) {
-      finish_clean_warnings(run, status, limit, findings, bytes, path);
+      finish_all_warnings(run, status, limit, findings, bytes);
       return result;
     }
     findings.push_back(result);  // a stop with no report: a malformed program row
   }
-  if (path == nullptr) {
-    locate_bytes(run, bytes, std::span<CheckResult>(findings));
-    finish_all_warnings(run, status, limit, findings, bytes);
-  } else if (any_placed(findings) || run.early.enabled) {
-    const MappedFile file(path);
-    const std::string_view mapped = file.mapped() ? file.bytes() : std::string_view{};
-    if (file.mapped()) locate_bytes(run, mapped, std::span<CheckResult>(findings));
-    finish_all_warnings(run, status, limit, findings, mapped);
-  }
+  if (path == nullptr || file.loaded()) locate_bytes(run, bytes, std::span<CheckResult>(findings));
+  finish_all_warnings(run, status, limit, findings, bytes);
   return findings.front();
 }
 
@@ -421,15 +375,12 @@ CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
   run.dialect = tables_of(options.dialect);
   set_early_checks(run, options);
   run.source_name = nullptr;
-  SourceReader& reader = run.reader;
-  reader.from_memory = true;
-  reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
-  reader.memory_size = bytes.size();
+  serve_bytes(run, bytes, false);
   const int status = check_source(run);
+  reset_source(run.reader);  // the bytes are the caller's; hold no pointer to them
   CheckResult result = result_of(run, status);
   locate_bytes(run, bytes, result);
   finish_warnings(run, result, bytes);
-  reset_source(reader);  // the bytes are the caller's; hold no pointer to them
   keep_only(findings_, result);
   return result;
 }
