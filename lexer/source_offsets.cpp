@@ -1,8 +1,9 @@
 // The offsets of places, walked over the bytes as they are with the text
 // rules of talpo/text.h, the rules the source reader applies to its blocks.
-// A walk reads each byte it passes once: runs of plain characters and
-// whole lines are passed with the walker's searches, and within a line it
-// stops at the column wanted, never reading on to the line's end.
+// Whole lines are passed with the walker's search for a line end; within a
+// line the walk reads only up to the column wanted, never on to the line's
+// end, so that places in file order cost one walk over the bytes (and each
+// place's own bytes once more, for its end).
 #include "lexer/source_offsets.h"
 
 #include <talpo/check.h>
