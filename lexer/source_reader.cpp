@@ -112,11 +112,30 @@ ssize_t read_bytes(SourceReader& reader, std::size_t offset) {
   return static_cast<ssize_t>(length);
 }
 
+// A chunk of the program in memory that holds no carriage return and no
+// Ctrl-Z is one the text rules leave as it is: it is read in place, with no
+// copy into the block.
+bool take_in_place(SourceReader& reader) {
+  if (!reader.from_memory || reader.held_ctrl_z || reader.after_carriage_return) return false;
+  const unsigned char* chunk = reader.memory + reader.memory_pos;
+  std::size_t length = reader.memory_size - reader.memory_pos;
+  if (length > kBlockSize) length = kBlockSize;
+  if (length == 0 || std::memchr(chunk, kCtrlZ, length) != nullptr ||
+      std::memchr(chunk, kCarriageReturn, length) != nullptr)
+    return false;
+  reader.block_bytes = chunk;
+  reader.block_length = length;
+  reader.memory_pos += length;
+  return true;
+}
+
 // Reads until the block holds at least one character or the data ends.
 // A failed read (EIO, EAGAIN, ...) ends the data too, but is remembered, so
 // that the check reports it instead of taking a cut file for a whole one.
 void fill_block(SourceReader& reader) {
   reader.block_length = 0;
+  reader.block_bytes = reader.block;
+  if (!reader.data_ended && take_in_place(reader)) return;
   while (!reader.data_ended && reader.block_length == 0) {
     // A Ctrl-Z held back from the block before goes first, as the next
     // bytes show it was not the last.
@@ -156,7 +175,7 @@ void carry_and_read(SourceReader& reader) {
     return;
   }
   fill_block(reader);
-  const unsigned char* block = reader.block;
+  const unsigned char* block = reader.block_bytes;
   const std::size_t length = reader.block_length;
   for (std::size_t at = 0; at < length; ++at) into[at] = block[at];
   reader.filled_end = into + length;
@@ -189,6 +208,7 @@ void reset_source(SourceReader& reader) {
   end_source(reader);
   reader.reset_window();
   reader.block_length = 0;
+  reader.block_bytes = reader.block;
   reader.data_ended = false;
   reader.read_failed = false;
   reader.held_ctrl_z = false;

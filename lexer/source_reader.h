@@ -43,6 +43,9 @@ struct SourceReader {
   // byte of the data).
   unsigned char block[kBlockSize];
   std::size_t block_length = 0;  // characters of `block` in use
+  // Where the block's characters are: `block`, or the program in memory
+  // itself where the text rules leave a chunk of it as it is.
+  const unsigned char* block_bytes = block;
   int16_t characters[kWindowCarry + kBlockSize + kWindowEndPad];
   bool data_ended = false;        // end of file, a read error, or a Ctrl-Z
   bool read_failed = false;       // the data ended because a read failed
