@@ -13,7 +13,7 @@
 #include "lexer/source_offsets.h"
 #include "messages/message_catalogue.h"
 #include "messages/message_words.h"
-#include "platform/mapped_file.h"
+#include "platform/file_bytes.h"
 
 namespace talpo {
 
@@ -204,64 +204,26 @@ CheckResult result_of(const Run& run, int status) {
   return result;
 }
 
-// The byte offsets of a place in `source`, the bytes checked in the run's
-// dialect.  The cursor only moves forward: it starts again from the top
-// for a place behind it.
-void locate_place(SourceCursor& cursor, std::string_view source, SourcePosition& where) {
-  if (where.line <= 0) return;
-  if (where.line < cursor.line || (where.line == cursor.line && where.column < cursor.column)) {
-    const bool carriage_return_ends_line = cursor.carriage_return_ends_line;
-    cursor = SourceCursor{};
-    cursor.carriage_return_ends_line = carriage_return_ends_line;
-  }
-  advance_to(cursor, source, where.line, where.column);
-  skip_carriage_returns(cursor, source);
-  where.offset = static_cast<int64_t>(cursor.offset);
-  advance_to(cursor, source, where.line, where.end_column);
-  where.end_offset = static_cast<int64_t>(cursor.offset);
-}
-
-// The byte offsets of the results' places, in one pass over the source for
-// results in file order.
+// The byte offsets of the results' places in `source`, the bytes checked:
+// the results are in file order, and so are their openings, so that one
+// walk each finds them all.
 void locate_bytes(const Run& run, std::string_view source, std::span<CheckResult> results) {
-  SourceCursor cursor;
-  cursor.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
-  for (CheckResult& result : results) locate_place(cursor, source, result.position);
-  for (CheckResult& result : results) {
-    if (result.opening.line <= 0) continue;
-    SourceCursor from_top;
-    from_top.carriage_return_ends_line = cursor.carriage_return_ends_line;
-    locate_place(from_top, source, result.opening);
-  }
+  PlaceLocator positions(source, run.dialect->text);
+  for (CheckResult& result : results) positions.locate(result.position);
+  PlaceLocator openings(source, run.dialect->text);
+  for (CheckResult& result : results) openings.locate(result.opening);
 }
 
 void locate_bytes(const Run& run, std::string_view source, CheckResult& result) {
   locate_bytes(run, source, std::span<CheckResult>(&result, 1));
 }
 
-bool any_placed(std::span<const CheckResult> results) {
-  for (const CheckResult& result : results) {
-    if (result.position.line > 0) return true;
-  }
-  return false;
-}
-
-// The warnings' byte offsets: they are in file order, so one cursor finds
+// The warnings' byte offsets: they are in file order, so one walk finds
 // them all.
 void locate_warnings(Run& run, std::string_view source) {
-  SourceCursor cursor;
-  cursor.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
+  PlaceLocator locator(source, run.dialect->text);
   EarlyRecord& early = run.early;
-  for (std::size_t i = 0; i < early.warning_count; ++i) {
-    SourcePosition& where = early.warnings[i].position;
-    if (where.line <= 0) continue;
-    advance_to(cursor, source, where.line, where.column);
-    skip_carriage_returns(cursor, source);
-    where.offset = static_cast<int64_t>(cursor.offset);
-    SourceCursor end = cursor;
-    advance_to(end, source, where.line, where.end_column);
-    where.end_offset = static_cast<int64_t>(end.offset);
-  }
+  for (std::size_t i = 0; i < early.warning_count; ++i) locator.locate(early.warnings[i].position);
 }
 
 // The early checks' last step, on the bytes checked; a check that stopped
@@ -273,17 +235,14 @@ void finish_warnings(Run& run, const CheckResult& result, std::string_view sourc
   locate_warnings(run, source);
 }
 
-// The check of the file at `path`, mapped as `file` before it for the
-// suppression comments, and read again there for the byte offsets.
-CheckResult check_mapped_file(Run& run, const MappedFile& file) {
-  const std::string_view bytes = file.mapped() ? file.bytes() : std::string_view{};
-  start_early_checks(run, bytes);
-  const int status = check_source(run);
-  close_source(run);
-  CheckResult result = result_of(run, status);
-  if (result.position.line > 0 && file.mapped()) locate_bytes(run, bytes, result);
-  finish_warnings(run, result, bytes);
-  return result;
+// Hands the reader `bytes` to check in place of its file: a file read once,
+// or a program in memory.
+void serve_bytes(Run& run, std::string_view bytes, bool read_failed) {
+  SourceReader& reader = run.reader;
+  reader.from_memory = true;
+  reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
+  reader.memory_size = bytes.size();
+  reader.memory_read_failed = read_failed;
 }
 
 }  // namespace
@@ -291,17 +250,17 @@ CheckResult check_mapped_file(Run& run, const MappedFile& file) {
 CheckResult check_file_on(Run& run, const char* path) {
   reset_run(run);
   run.source_name = path;
-  if (run.early.enabled) {
-    const MappedFile file(path);
-    return check_mapped_file(run, file);
-  }
+  // The offsets and the suppression comments read the bytes the check
+  // read; a file the reader streams (a pipe) has none to give.
+  const FileBytes file(path);
+  if (file.loaded()) serve_bytes(run, file.bytes(), file.read_failed());
+  start_early_checks(run, file.bytes());
   const int status = check_source(run);
   close_source(run);
+  reset_source(run.reader);  // hold no pointer to the file's bytes
   CheckResult result = result_of(run, status);
-  if (result.position.line > 0) {
-    const MappedFile file(path);
-    if (file.mapped()) locate_bytes(run, file.bytes(), result);
-  }
+  if (result.position.line > 0 && file.loaded()) locate_bytes(run, file.bytes(), result);
+  finish_warnings(run, result, file.bytes());
   return result;
 }
 
@@ -434,21 +393,17 @@ void finish_all_warnings(Run& run, int status, std::size_t limit,
   locate_warnings(run, source);
 }
 
-// One check with recovery of the file at `path`, or of `bytes` when `path`
-// is null; `bytes` are the file's then, for the suppression comments.  The
-// status of its last stop.
+// One check with recovery of `file`'s bytes when it is loaded, else of the
+// file at `path`, or of `bytes` when `path` is null; the status of its last
+// stop.
 int check_once_with_recovery(Run& run, std::string_view bytes, const char* path,
-                             const CheckOptions& options, FindingList& list) {
+                             const FileBytes& file, const CheckOptions& options,
+                             FindingList& list) {
   reset_run(run);
   run.dialect = tables_of(options.dialect);
   start_early_checks(run, bytes);
   run.source_name = path;
-  if (path == nullptr) {
-    SourceReader& reader = run.reader;
-    reader.from_memory = true;
-    reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
-    reader.memory_size = bytes.size();
-  }
+  if (path == nullptr || file.loaded()) serve_bytes(run, bytes, file.read_failed());
   Recovery& recovery = run.recovery;
   recovery.enabled = true;
   recovery.max_findings = options.max_findings > 0 ? options.max_findings : 0;
@@ -456,18 +411,17 @@ int check_once_with_recovery(Run& run, std::string_view bytes, const char* path,
   const int status = check_source(run);
   recovery.enabled = false;
   close_source(run);
-  if (path == nullptr) reset_source(run.reader);  // the bytes are the caller's
+  reset_source(run.reader);  // the bytes are the caller's or the file's
   return status;
 }
 
 }  // namespace
 
-namespace {
-
-// check_all_on with the program's bytes at hand: in memory, or the file at
-// `path` mapped (`readable` false when it could not be).
-CheckResult check_all_of(Run& run, std::string_view bytes, bool readable, const char* path,
+CheckResult check_all_on(Run& run, std::string_view bytes, const char* path,
                          const CheckOptions& options, std::vector<CheckResult>& findings) {
+  set_early_checks(run, options);
+  const FileBytes file(path);  // the bytes of `path` checked, located and suppressed
+  if (file.loaded()) bytes = file.bytes();
   const auto limit = static_cast<std::size_t>(options.max_findings > 0 ? options.max_findings : 0);
   if (limit > findings.capacity()) findings.reserve(limit);
   if (findings.capacity() == 0) findings.reserve(1);
@@ -477,7 +431,7 @@ CheckResult check_all_of(Run& run, std::string_view bytes, bool readable, const 
   for (;;) {
     findings.clear();
     FindingList list{findings};
-    status = check_once_with_recovery(run, bytes, path, options, list);
+    status = check_once_with_recovery(run, bytes, path, file, options, list);
     const bool more_allowed = limit == 0 || limit > findings.capacity();
     if (!list.cut || !more_allowed) break;
     findings.reserve(findings.capacity() * 2);
@@ -490,21 +444,9 @@ CheckResult check_all_of(Run& run, std::string_view bytes, bool readable, const 
     }
     findings.push_back(result);  // a stop with no report: a malformed program row
   }
-  if (readable && any_placed(findings)) locate_bytes(run, bytes, std::span<CheckResult>(findings));
+  if (path == nullptr || file.loaded()) locate_bytes(run, bytes, std::span<CheckResult>(findings));
   finish_all_warnings(run, status, limit, findings, bytes);
   return findings.front();
-}
-
-}  // namespace
-
-CheckResult check_all_on(Run& run, std::string_view bytes, const char* path,
-                         const CheckOptions& options, std::vector<CheckResult>& findings) {
-  set_early_checks(run, options);
-  if (path == nullptr) return check_all_of(run, bytes, true, nullptr, options, findings);
-  // The file is mapped before its check, for the suppression comments.
-  const MappedFile file(path);
-  return check_all_of(run, file.mapped() ? file.bytes() : std::string_view{}, file.mapped(), path,
-                      options, findings);
 }
 
 namespace {
@@ -543,16 +485,13 @@ CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
   run.dialect = tables_of(options.dialect);
   set_early_checks(run, options);
   run.source_name = nullptr;
-  SourceReader& reader = run.reader;
-  reader.from_memory = true;
-  reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
-  reader.memory_size = bytes.size();
+  serve_bytes(run, bytes, false);
   start_early_checks(run, bytes);
   const int status = check_source(run);
+  reset_source(run.reader);  // the bytes are the caller's; hold no pointer to them
   CheckResult result = result_of(run, status);
   locate_bytes(run, bytes, result);
   finish_warnings(run, result, bytes);
-  reset_source(reader);  // the bytes are the caller's; hold no pointer to them
   keep_only(findings_, result);
   list_findings();
   return result;

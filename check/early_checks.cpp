@@ -77,7 +77,7 @@ void drop_at(EarlyRecord& early, const SourcePosition& at) {
 }  // namespace
 
 void start_early_checks(Run& run, std::string_view source) {
-  if (run.early.enabled) read_suppressions(run.early, source, run.dialect->line_comments);
+  if (run.early.enabled) read_suppressions(run.early, source, *run.dialect);
 }
 
 void finish_early_checks(Run& run, bool whole, const SourcePosition& error_at) {

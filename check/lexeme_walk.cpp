@@ -45,21 +45,16 @@ bool opened(Run& run) {
   return run.finding.number == 3002 && !run.finding.internal;
 }
 
-// The lexemes come in the order of the source, so one cursor finds all
+// The lexemes come in the order of the source, so one locator finds all
 // their offsets in a single pass.
-void visit_top(Run& run, std::string_view bytes, SourceCursor& cursor, LexemeVisitor& visitor) {
+void visit_top(Run& run, PlaceLocator& locator, LexemeVisitor& visitor) {
   const ScanStack& stack = run.scan.scan_stack;
   const TokenPlace& place = stack.places[stack.top];
   Lexeme lexeme;
   lexeme.kind = kind_of(stack.codes[stack.top]);
   lexeme.text = stack.texts[stack.top];
   lexeme.position = {place.line, place.column, place.end_column};
-  advance_to(cursor, bytes, place.line, place.column);
-  skip_carriage_returns(cursor, bytes);
-  SourceCursor end = cursor;
-  advance_to(end, bytes, place.line, place.end_column);
-  lexeme.position.offset = static_cast<int64_t>(cursor.offset);
-  lexeme.position.end_offset = static_cast<int64_t>(end.offset);
+  locator.locate(lexeme.position);
   visitor.visit(lexeme);
 }
 
@@ -85,8 +80,7 @@ void walk_lexemes(std::string_view bytes, const CheckOptions& options, LexemeVis
   reader.memory = reinterpret_cast<const unsigned char*>(bytes.data());
   reader.memory_size = bytes.size();
   if (!opened(*run)) return;
-  SourceCursor cursor;
-  cursor.carriage_return_ends_line = run->dialect->carriage_return_ends_line;
+  PlaceLocator locator(bytes, run->dialect->text);
   ScanStack& stack = run->scan.scan_stack;
   int64_t dropped_line = 0;  // a second error on a line already dropped would be no progress
   for (;;) {
@@ -97,7 +91,7 @@ void walk_lexemes(std::string_view bytes, const CheckOptions& options, LexemeVis
     }
     const TokenCode code = stack.codes[stack.top];
     if (code == TK_EOF) break;
-    if (code != TK_COMMENT && code != TK_BLANK) visit_top(*run, bytes, cursor, visitor);
+    if (code != TK_COMMENT && code != TK_BLANK) visit_top(*run, locator, visitor);
     --stack.top;
   }
 }

@@ -1,6 +1,7 @@
 // Suppression comments: the comments are found with a small reader of
 // their own (strings, nested comments, line comments), run only over a
-// source that holds "talpo:" at all.
+// source that holds "talpo:" at all.  Its lines are the check's: it walks
+// the bytes with the dialect's text rules (talpo/text.h).
 #include "check/suppressions.h"
 
 #include <talpo/explanations.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dialects/dialect.h"
 #include "scanner/early_record.h"
 
 namespace talpo {
@@ -37,18 +39,55 @@ bool code_character(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// Blanks only from `from` up to the line end (or the end).
-bool rest_blank(std::string_view source, std::size_t from) {
-  for (; from < source.size() && source[from] != '\n'; ++from) {
-    if (!blank(source[from])) return false;
+// The bytes as the source reader delivers them, walked with the dialect's
+// text rules: places count lines as the check counts them.
+struct Walk {
+  std::string_view source;
+  TextRules rules;
+  std::size_t end;  // the data's end (a Ctrl-Z may end it)
+  std::size_t at = 0;
+  int64_t line = 1;
+  int64_t column = 1;
+  std::size_t line_start = 0;  // offset of the line's first byte
+
+  std::size_t line_end_here() const { return line_end_length(source, at, end, rules); }
+  bool two(char first, char second) const {
+    return at + 1 < end && source[at] == first && source[at + 1] == second;
+  }
+  void pass_line_end(std::size_t length) {
+    at += length;
+    ++line;
+    column = 1;
+    line_start = at;
+  }
+  // Passes one byte of a line (not a line end).
+  void pass_byte() {
+    if (is_character(source[at], rules)) ++column;
+    ++at;
+  }
+};
+
+// Blanks only from `from` up to the line end (or the data's end).
+bool rest_blank(const Walk& walk, std::size_t from) {
+  for (; from < walk.end && line_end_length(walk.source, from, walk.end, walk.rules) == 0; ++from) {
+    if (!blank(walk.source[from])) return false;
   }
   return true;
 }
 
+// A "#!" line, which names the program that runs a script, stands above
+// the program: a comment after it is still the program's first.
+void pass_interpreter_line(Walk& walk) {
+  if (!walk.two('#', '!')) return;
+  walk.at = find_line_end(walk.source, walk.at, walk.end, walk.rules);
+  if (const std::size_t length = walk.line_end_here()) walk.pass_line_end(length);
+}
+
 // The codes after "disable=" in one comment: the known ones silence, the
 // others are warned of at their place.
-void read_comment(EarlyRecord& early, std::string_view source, const Comment& comment,
+void read_comment(EarlyRecord& early, const Walk& walk, const Comment& comment,
                   Suppressions& found) {
+  const std::string_view source = walk.source;
   const std::string_view body = source.substr(comment.begin + 2, comment.end - comment.begin - 2);
   const std::size_t marker = body.find(kMarker);
   if (marker == std::string_view::npos) return;
@@ -70,7 +109,7 @@ void read_comment(EarlyRecord& early, std::string_view source, const Comment& co
       // The code's column, when the comment has no line end before it.
       const std::string_view before = body.substr(0, start);
       TokenPlace place{comment.line, comment.column, comment.column + 2};
-      if (before.find('\n') == std::string_view::npos) {
+      if (find_line_end(before, 0, before.size(), walk.rules) == before.size()) {
         place.column = comment.column + 2 + static_cast<int64_t>(start);
         place.end_column = place.column + static_cast<int64_t>(code.size());
       }
@@ -96,79 +135,75 @@ void read_comment(EarlyRecord& early, std::string_view source, const Comment& co
   }
 }
 
+// Passes the comment that begins at the walk's place: to its closer (or the
+// line end for a line comment), counting nested comments.
+void pass_comment(Walk& walk, bool line_comment) {
+  walk.at += 2;
+  walk.column += 2;
+  int depth = line_comment ? 0 : 1;
+  while (walk.at < walk.end) {
+    const std::size_t line_end = walk.line_end_here();
+    if (line_comment && line_end != 0) return;
+    if (!line_comment && (walk.two('*', '/') || walk.two('/', '*'))) {
+      depth += walk.source[walk.at] == '*' ? -1 : 1;
+      walk.at += 2;
+      walk.column += 2;
+      if (depth == 0) return;
+    } else if (line_end != 0) {
+      walk.pass_line_end(line_end);
+    } else {
+      walk.pass_byte();
+    }
+  }
+}
+
+// Passes a string to its quote, or to the line end, where the check
+// reports it.
+void pass_string(Walk& walk) {
+  const char quote = walk.source[walk.at];
+  walk.pass_byte();
+  while (walk.at < walk.end && walk.source[walk.at] != quote && walk.line_end_here() == 0) {
+    walk.pass_byte();
+  }
+  if (walk.at < walk.end && walk.source[walk.at] == quote) walk.pass_byte();
+}
+
 // Walks the source as the lexeme scanner cuts it, as far as comments and
 // strings go, and hands each comment holding the marker to read_comment.
-void find_comments(EarlyRecord& early, std::string_view source, bool line_comments,
+void find_comments(EarlyRecord& early, std::string_view source, const DialectTables& dialect,
                    Suppressions& found) {
-  int64_t line = 1;
-  int64_t column = 1;
-  std::size_t line_start = 0;
+  Walk walk{source, dialect.text, data_end(source, dialect.text)};
+  pass_interpreter_line(walk);
   bool seen_token = false;
   bool seen_comment = false;  // the program's first comment is the one with neither before it
-  for (std::size_t i = 0; i < source.size();) {
-    const char c = source[i];
-    if (c == '\n') {
-      ++line;
-      column = 1;
-      line_start = ++i;
+  while (walk.at < walk.end) {
+    if (const std::size_t line_end = walk.line_end_here()) {
+      walk.pass_line_end(line_end);
       continue;
     }
-    const bool opens = c == '/' && i + 1 < source.size() && source[i + 1] == '*';
-    const bool dashes = line_comments && c == '-' && i + 1 < source.size() && source[i + 1] == '-';
-    if (opens || dashes) {
-      Comment comment{i, 0, line, column, line, false, !seen_token && !seen_comment};
+    const bool opens = walk.two('/', '*');
+    if (opens || (dialect.line_comments && walk.two('-', '-'))) {
+      Comment comment{
+          walk.at, 0, walk.line, walk.column, walk.line, false, !seen_token && !seen_comment};
       seen_comment = true;
       bool before_blank = true;
-      for (std::size_t k = line_start; k < i; ++k) before_blank = before_blank && blank(source[k]);
-      i += 2;
-      column += 2;
-      int depth = opens ? 1 : 0;
-      while (i < source.size() && (opens ? depth > 0 : source[i] != '\n')) {
-        if (opens && source[i] == '*' && i + 1 < source.size() && source[i + 1] == '/') {
-          --depth;
-          i += 2;
-          column += 2;
-          continue;
-        }
-        if (opens && source[i] == '/' && i + 1 < source.size() && source[i + 1] == '*') {
-          ++depth;
-          i += 2;
-          column += 2;
-          continue;
-        }
-        if (source[i] == '\n') {
-          ++line;
-          column = 1;
-          line_start = i + 1;
-        } else if (source[i] != '\r') {
-          ++column;
-        }
-        ++i;
+      for (std::size_t k = walk.line_start; k < walk.at; ++k) {
+        before_blank = before_blank && blank(source[k]);
       }
-      comment.end = i;
-      comment.end_line = line;
-      comment.alone = before_blank && rest_blank(source, i);
-      read_comment(early, source, comment, found);
+      pass_comment(walk, !opens);
+      comment.end = walk.at;
+      comment.end_line = walk.line;
+      comment.alone = before_blank && rest_blank(walk, walk.at);
+      read_comment(early, walk, comment, found);
       continue;
     }
+    const char c = source[walk.at];
     if (!blank(c)) seen_token = true;
     if (c == '\'' || c == '"') {
-      // A string ends at its quote or at the line end, where the check
-      // reports it.
-      ++i;
-      ++column;
-      while (i < source.size() && source[i] != c && source[i] != '\n') {
-        if (source[i] != '\r') ++column;
-        ++i;
-      }
-      if (i < source.size() && source[i] == c) {
-        ++i;
-        ++column;
-      }
-      continue;
+      pass_string(walk);
+    } else {
+      walk.pass_byte();
     }
-    if (c != '\r') ++column;
-    ++i;
   }
 }
 
@@ -191,9 +226,9 @@ bool holds_marker(std::string_view source) {
 
 }  // namespace
 
-void read_suppressions(EarlyRecord& early, std::string_view source, bool line_comments) {
+void read_suppressions(EarlyRecord& early, std::string_view source, const DialectTables& dialect) {
   if (!holds_marker(source)) return;
-  find_comments(early, source, line_comments, early.suppressed);
+  find_comments(early, source, dialect, early.suppressed);
   // The unknown codes were warned of before the comments after them were
   // read: a later comment may silence them too.
   std::size_t kept = 0;

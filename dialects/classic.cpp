@@ -15,8 +15,9 @@ constinit const DialectTables classic_dialect = {
     .blanks = {},
     .first_line_comment = true,
     .line_comments = false,
-    .carriage_return_ends_line = false,
-    .ctrl_z_ends_only_last = false,
+    // Only LF ends a line, every carriage return is dropped, and the first
+    // Ctrl-Z ends the file.
+    .text = {.carriage_return_ends_line = false, .ctrl_z = CtrlZ::ends_data},
     .reversed_comparisons = false,
     .hex_binary_checked = false,
     .constant_symbols = false,

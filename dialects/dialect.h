@@ -3,6 +3,8 @@
 // here, through the run's pointer; none of them asks which dialect it runs.
 #pragma once
 
+#include <talpo/text.h>
+
 #include <cstdint>
 #include <initializer_list>
 
@@ -35,11 +37,7 @@ struct DialectTables {
                                    // the blank and the tab
   bool first_line_comment;         // a program must begin with "/*" (3002)
   bool line_comments;              // "--" comments out the rest of the line
-  bool carriage_return_ends_line;  // a carriage return ends a line (CRLF is one line
-                                   // end); otherwise every carriage return is dropped
-  bool ctrl_z_ends_only_last;      // a Ctrl-Z ends the program only as the file's last
-                                   // byte; elsewhere it is a character (an invalid one
-                                   // outside strings and comments)
+  TextRules text;                  // what ends a line, and what a Ctrl-Z ends
   bool reversed_comparisons;       // "=>" and "=<" compare as ">=" and "<="
   bool hex_binary_checked;         // the digits and blanks of 'hex'x and 'binary'b
                                    // strings are checked (506)

@@ -66,25 +66,29 @@ std::size_t end_lines_at_carriage_returns(unsigned char* data, std::size_t lengt
   return kept;
 }
 
-// Applies the text conventions to freshly read bytes in place: a Ctrl-Z
-// ends the data (or, as the dialect may have it, only the last byte of the
-// data does: a Ctrl-Z before other bytes stays, for the lexer to judge),
-// and carriage returns vanish or end lines, as the dialect has it.
-// Returns the length kept.
+// Applies the text rules (talpo/text.h) to freshly read bytes in place: a
+// Ctrl-Z ends the data (or, as the dialect may have it, only the last byte
+// of the data does: a Ctrl-Z before other bytes stays, for the lexer to
+// judge), and carriage returns vanish or end lines, as the dialect has it.
+// The same rules, walked over the bytes as they are, give the byte offsets
+// of places (lexer/source_offsets); a block's rules are applied here in
+// bulk because this is the reader's hot path.  Returns the length kept.
 std::size_t apply_text_conventions(SourceReader& reader, std::size_t length) {
   unsigned char* data = reader.block;
-  if (reader.ctrl_z_ends_only_last) {
+  if (reader.text.ctrl_z == CtrlZ::ends_data_as_last) {
     // A Ctrl-Z that ends the block is held back until the next read tells
     // whether any byte follows it.
     if (length > 0 && data[length - 1] == kCtrlZ) {
       --length;
       reader.held_ctrl_z = true;
     }
-  } else if (void* ctrl_z = std::memchr(data, kCtrlZ, length)) {
-    length = static_cast<std::size_t>(static_cast<unsigned char*>(ctrl_z) - data);
-    reader.data_ended = true;
+  } else if (reader.text.ctrl_z == CtrlZ::ends_data) {
+    if (void* ctrl_z = std::memchr(data, kCtrlZ, length)) {
+      length = static_cast<std::size_t>(static_cast<unsigned char*>(ctrl_z) - data);
+      reader.data_ended = true;
+    }
   }
-  if (!reader.carriage_return_ends_line) return drop_carriage_returns(data, length);
+  if (!reader.text.carriage_return_ends_line) return drop_carriage_returns(data, length);
   if (!reader.after_carriage_return && std::memchr(data, kCarriageReturn, length) == nullptr)
     return length;
   return end_lines_at_carriage_returns(data, length, reader.after_carriage_return);
@@ -98,10 +102,31 @@ ssize_t read_bytes(SourceReader& reader, std::size_t offset) {
   const std::size_t room = kBlockSize - offset;
   if (!reader.from_memory) return reader.read(reader.source_file, into, room);
   std::size_t length = reader.memory_size - reader.memory_pos;
+  if (length == 0 && reader.memory_read_failed) {
+    errno = EIO;
+    return -1;
+  }
   if (length > room) length = room;
   if (length > 0) std::memcpy(into, reader.memory + reader.memory_pos, length);
   reader.memory_pos += length;
   return static_cast<ssize_t>(length);
+}
+
+// A chunk of the program in memory that holds no carriage return and no
+// Ctrl-Z is one the text rules leave as it is: it is read in place, with no
+// copy into the block.
+bool take_in_place(SourceReader& reader) {
+  if (!reader.from_memory || reader.held_ctrl_z || reader.after_carriage_return) return false;
+  const unsigned char* chunk = reader.memory + reader.memory_pos;
+  std::size_t length = reader.memory_size - reader.memory_pos;
+  if (length > kBlockSize) length = kBlockSize;
+  if (length == 0 || std::memchr(chunk, kCtrlZ, length) != nullptr ||
+      std::memchr(chunk, kCarriageReturn, length) != nullptr)
+    return false;
+  reader.block_bytes = chunk;
+  reader.block_length = length;
+  reader.memory_pos += length;
+  return true;
 }
 
 // Reads until the block holds at least one character or the data ends.
@@ -109,6 +134,8 @@ ssize_t read_bytes(SourceReader& reader, std::size_t offset) {
 // that the check reports it instead of taking a cut file for a whole one.
 void fill_block(SourceReader& reader) {
   reader.block_length = 0;
+  reader.block_bytes = reader.block;
+  if (!reader.data_ended && take_in_place(reader)) return;
   while (!reader.data_ended && reader.block_length == 0) {
     // A Ctrl-Z held back from the block before goes first, as the next
     // bytes show it was not the last.
@@ -148,7 +175,7 @@ void carry_and_read(SourceReader& reader) {
     return;
   }
   fill_block(reader);
-  const unsigned char* block = reader.block;
+  const unsigned char* block = reader.block_bytes;
   const std::size_t length = reader.block_length;
   for (std::size_t at = 0; at < length; ++at) into[at] = block[at];
   reader.filled_end = into + length;
@@ -181,6 +208,7 @@ void reset_source(SourceReader& reader) {
   end_source(reader);
   reader.reset_window();
   reader.block_length = 0;
+  reader.block_bytes = reader.block;
   reader.data_ended = false;
   reader.read_failed = false;
   reader.held_ctrl_z = false;
@@ -188,6 +216,7 @@ void reset_source(SourceReader& reader) {
   reader.memory = nullptr;
   reader.memory_size = 0;
   reader.memory_pos = 0;
+  reader.memory_read_failed = false;
   reader.line = 1;
   reader.comment_opener = {};
   reader.after_carriage_return = false;
@@ -195,8 +224,7 @@ void reset_source(SourceReader& reader) {
 
 int16_t open_source(LexerRun& run) {
   SourceReader& reader = run.reader;
-  reader.carriage_return_ends_line = run.dialect->carriage_return_ends_line;
-  reader.ctrl_z_ends_only_last = run.dialect->ctrl_z_ends_only_last;
+  reader.text = run.dialect->text;
   if (!reader.from_memory) {
     int fd = open_file(run.source_name);
     if (fd < 0) {

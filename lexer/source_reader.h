@@ -3,6 +3,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <talpo/text.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -42,19 +43,23 @@ struct SourceReader {
   // byte of the data).
   unsigned char block[kBlockSize];
   std::size_t block_length = 0;  // characters of `block` in use
+  // Where the block's characters are: `block`, or the program in memory
+  // itself where the text rules leave a chunk of it as it is.
+  const unsigned char* block_bytes = block;
   int16_t characters[kWindowCarry + kBlockSize + kWindowEndPad];
-  bool data_ended = false;                 // end of file, a read error, or a Ctrl-Z
-  bool read_failed = false;                // the data ended because a read failed
-  ReadFunction read = read_file;           // tests put a failing read here
-  bool carriage_return_ends_line = false;  // the dialect's; else carriage returns vanish
-  bool ctrl_z_ends_only_last = false;      // the dialect's; else any Ctrl-Z ends the data
+  bool data_ended = false;        // end of file, a read error, or a Ctrl-Z
+  bool read_failed = false;       // the data ended because a read failed
+  ReadFunction read = read_file;  // tests put a failing read here
+  TextRules text = {};            // the dialect's: what ends a line, what a Ctrl-Z ends
   bool held_ctrl_z = false;  // a Ctrl-Z ended the latest block; the next read tells if it was last
   bool after_carriage_return = false;  // the last byte read was one (a line end)
   // A program held in memory is served instead of a file when set.
   bool from_memory = false;
   const unsigned char* memory = nullptr;
   std::size_t memory_size = 0;
-  std::size_t memory_pos = 0;  // the next byte to copy into the block
+  std::size_t memory_pos = 0;       // the next byte to copy into the block
+  bool memory_read_failed = false;  // the bytes were read from a file, and a read failed
+                                    // after them: their end is a failed read
   // Places.  Columns count delivered characters (carriage returns are not
   // delivered).  They follow from the window's position in `characters`:
   // the column of slot i is its distance from line_origin, the address (as

@@ -1,6 +1,8 @@
 // Document text, line index and incremental edits.
 #include "lsp/documents.h"
 
+#include <talpo/text.h>
+
 #include <algorithm>
 
 #include "lsp/utf16.h"
@@ -14,13 +16,14 @@ Document::Document(std::string text) : text_(std::move(text)) {
 void Document::index_lines() {
   line_starts_.assign(1, 0);
   line_ends_.clear();
-  for (std::size_t at = text_.find_first_of("\r\n"); at != std::string::npos;
-       at = text_.find_first_of("\r\n", at)) {
+  const std::size_t end = text_.size();
+  for (std::size_t at = find_line_end(text_, 0, end, kEditorTextRules); at < end;
+       at = find_line_end(text_, at, end, kEditorTextRules)) {
     line_ends_.push_back(at);
-    at += text_.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    at += line_end_length(text_, at, end, kEditorTextRules);
     line_starts_.push_back(at);
   }
-  line_ends_.push_back(text_.size());
+  line_ends_.push_back(end);
 }
 
 std::string_view Document::line(int64_t number) const {

@@ -32,7 +32,8 @@ struct TextChange {
   std::string text;
 };
 
-// Lines end as the protocol ends them: at "\r\n", "\n" or a lone "\r".
+// Lines end as the protocol ends them: at "\r\n", "\n" or a lone "\r"
+// (kEditorTextRules).
 class Document {
  public:
   explicit Document(std::string text);

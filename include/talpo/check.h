@@ -126,7 +126,8 @@ struct CheckOptions {
 // The offsets locate the same bytes in the source as it is, every carriage
 // return counted, for front-ends whose lines are not the checker's (an
 // editor ends a line at a lone carriage return too).  They are -1 with
-// line 0, and when a file could not be read again to find them.
+// line 0, and for a file that is no regular file (a pipe, a device),
+// which the check streams without keeping its bytes.
 struct SourcePosition {
   int64_t line = 0;
   int64_t column = 0;
@@ -203,7 +204,9 @@ class Checker {
   Checker(const Checker&) = delete;
   Checker& operator=(const Checker&) = delete;
 
-  // Checks the file at `path` (NUL-terminated).
+  // Checks the file at `path` (NUL-terminated).  A regular file is read
+  // once, whole, into pages mapped for it (not the heap), and its findings
+  // are placed in those bytes: a file changed meanwhile cannot misplace them.
   CheckResult check_file(const char* path, const CheckOptions& options = {});
 
   // Checks `bytes` as the program named `name` (no message names it today).

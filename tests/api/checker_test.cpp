@@ -151,6 +151,9 @@ TEST(Checker, OffsetsLocateEachPlaceInTheBytes) {
       {"a line end at a lone CR",          "x = 1\ry = (\rz = 2\r",                    11, 11, -1, -1, Dialect::modern},
       {"a line end at CRLF",               "x = 1\r\ny = (\r\n",                       12, 12, -1, -1, Dialect::modern},
       {"a token after lone CRs",           "x = 1\r\rsay 1 [ 2\r",                      13, 14, -1, -1, Dialect::modern},
+      // There a Ctrl-Z ends the data only as the last byte.
+      {"a Ctrl-Z in a comment",            "/* \x1a */\nx = 1\ny = (\n",               19, 19, -1, -1, Dialect::modern},
+      {"a Ctrl-Z as the last byte",        "x = 1\ny = (\x1a",                          11, 11, -1, -1, Dialect::modern},
   };
   // clang-format on
   Checker checker;

@@ -115,6 +115,21 @@ const Case kCases[] = {
      "/* talpo: disable=TALPOW002,TALPOW004 */\nleave\nexit\nsay 1\n", ""},
     {"unknown code", "/* */\nexit /* talpo: disable=TALPOW099 */\n", "TALPOW007@2:24"},
     {"marker in a string", "/* */\nexit\nsay '/* talpo: disable=TALPOW004 */'\n", "TALPOW004@3:1"},
+    // The comments' lines are the check's: lone CRs end lines in modern, a
+    // Ctrl-Z before the last byte is a character there, and a "#!" line
+    // stands above the program's first comment.
+    {"suppressed on the next line after lone CRs",
+     "/* */\rexit\r/* talpo: disable=TALPOW004 */\rsay 1\r", ""},
+    {"suppressed on its line after lone CRs", "/* */\rexit\rsay 1 /* talpo: disable=TALPOW004 */\r",
+     ""},
+    {"lone CRs join lines in classic", "/* */\nexit\rsay 1 /* talpo: disable=TALPOW004 */\n", "",
+     Dialect::classic},
+    {"suppressed after a Ctrl-Z in a comment",
+     "/* \x1a */\rexit\r/* talpo: disable=TALPOW004 */\rsay 1\r", ""},
+    {"unknown code after a lone CR in its comment",
+     "/* */\rexit /* x\r talpo: disable=TALPOW099 */\r", "TALPOW007@2:6"},
+    {"suppressed in the whole file below a #! line",
+     "#!/usr/bin/env rexx\n/* talpo: disable=TALPOW004 */\nexit\nsay 1\n", ""},
     {"disabled by the options", "/* */\nexit\nsay 1\nleave\n", "TALPOW002@4:1", Dialect::modern,
      1U << 3},
 

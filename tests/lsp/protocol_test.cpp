@@ -494,16 +494,29 @@ TEST(Protocol, OutlineReadsTheDialectsComments) {
 }
 
 // A lone carriage return ends a line to the editor, whatever it is to the
-// dialect: the finding stays on the editor's lines.
+// dialect, and a Ctrl-Z is a character to it: the finding stays on the
+// editor's lines.
 TEST(Protocol, DiagnosticsStayOnTheEditorsLines) {
-  Server server;
-  ASSERT_NO_FATAL_FAILURE(initialize_in(server, "classic"));
-  open_document(server, kUri, "/* x */\rif a\rsay 1\r");
-  const std::optional<Json> published = server.diagnostics();
-  ASSERT_TRUE(published);
-  const Json& list = published->at("params").at("diagnostics");
-  ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(list[0].at("range"), (Json{{"start", at(2, 5)}, {"end", at(2, 5)}}));
+  struct Case {
+    const char* dialect;
+    const char* text;
+    Json start;
+  };
+  const Case cases[] = {
+      {"classic", "/* x */\rif a\rsay 1\r", at(2, 5)},
+      {"modern", "/* \x1a */\nsay 1\nsay 2\nx = (\n", at(3, 5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Server server;
+    ASSERT_NO_FATAL_FAILURE(initialize_in(server, c.dialect));
+    open_document(server, kUri, c.text);
+    const std::optional<Json> published = server.diagnostics();
+    ASSERT_TRUE(published);
+    const Json& list = published->at("params").at("diagnostics");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].at("range"), (Json{{"start", c.start}, {"end", c.start}}));
+  }
 }
 
 // Every error of a document is published, in order, and each has its hover.
