@@ -111,9 +111,10 @@ void place_at_token(const Run& run, CheckResult& result) {
   }
   result.position = position_of(in_scan ? scan.places[top] : syntax.places[top]);
   // An entry a grammar row pushed anew (a construct, a comma put back)
-  // holds only the blank it was pushed with: it names no token.
-  const char* text = in_scan ? scan.texts[top] : syntax.texts[top];
-  if (std::strcmp(text, " ") != 0) copy_found(text, result.found);
+  // holds only the blank it was pushed with, at the place of the token it
+  // begins at: the blank stays as a mark until that token's bytes are
+  // found in the source (tokens_of_constructs).
+  copy_found(in_scan ? scan.texts[top] : syntax.texts[top], result.found);
   if (code != TK_EOF) return;
   for (int entry = syntax.top - (in_scan ? 0 : 1); entry >= 0; --entry) {
     if (opens_block(syntax.codes[entry])) {
@@ -180,6 +181,24 @@ void locate_bytes(const Run& run, std::string_view source, CheckResult& result) 
   locate_bytes(run, source, std::span<CheckResult>(&result, 1));
 }
 
+// A finding at a construct names the token the construct begins with, as
+// the source has it; without the source's bytes, none.
+void tokens_of_constructs(std::string_view source, std::span<CheckResult> results) {
+  for (CheckResult& result : results) {
+    if (std::strcmp(result.found, kBlankText) != 0) continue;
+    const SourcePosition& at = result.position;
+    result.found[0] = '\0';
+    if (at.offset < 0 || at.end_offset <= at.offset ||
+        static_cast<std::size_t>(at.end_offset) > source.size())
+      continue;
+    const std::string_view token = source.substr(
+        static_cast<std::size_t>(at.offset), static_cast<std::size_t>(at.end_offset - at.offset));
+    if (token.size() >= sizeof result.found || token.find('\0') != std::string_view::npos) continue;
+    token.copy(result.found, token.size());
+    result.found[token.size()] = '\0';
+  }
+}
+
 bool any_placed(std::span<const CheckResult> results) {
   for (const CheckResult& result : results) {
     if (result.position.line > 0) return true;
@@ -227,6 +246,9 @@ CheckResult check_file_on(Run& run, const char* path) {
     const std::string_view bytes = file.mapped() ? file.bytes() : std::string_view{};
     if (result.position.line > 0 && file.mapped()) locate_bytes(run, bytes, result);
     finish_warnings(run, result, bytes);
+    tokens_of_constructs(bytes, std::span<CheckResult>(&result, 1));
+  } else {
+    tokens_of_constructs({}, std::span<CheckResult>(&result, 1));
   }
   return result;
 }
@@ -390,7 +412,9 @@ CheckResult check_all_on(Run& run, std::string_view bytes, const char* path,
     const std::string_view mapped = file.mapped() ? file.bytes() : std::string_view{};
     if (file.mapped()) locate_bytes(run, mapped, std::span<CheckResult>(findings));
     finish_all_warnings(run, status, limit, findings, mapped);
+    tokens_of_constructs(mapped, std::span<CheckResult>(findings));
   }
+  tokens_of_constructs(bytes, std::span<CheckResult>(findings));
   return findings.front();
 }
 
@@ -429,6 +453,7 @@ CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
   CheckResult result = result_of(run, status);
   locate_bytes(run, bytes, result);
   finish_warnings(run, result, bytes);
+  tokens_of_constructs(bytes, std::span<CheckResult>(&result, 1));
   reset_source(reader);  // the bytes are the caller's; hold no pointer to them
   keep_only(findings_, result);
   return result;

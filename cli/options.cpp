@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <thread>
 #include <utility>
 
@@ -82,6 +83,18 @@ CLI::Validator one_of(const Choices<T>& choices) {
       "", "one of");
 }
 
+// The most findings a file may report: 0 (no limit) to the largest int.
+CLI::Validator finding_limit() {
+  return CLI::Validator(
+      [](std::string& value) -> std::string {
+        int limit = 0;
+        if (CLI::detail::lexical_cast(value, limit) && limit >= 0) return "";
+        return "invalid value '" + value + "'; give a number from 0 (no limit) to " +
+               std::to_string(std::numeric_limits<int>::max());
+      },
+      "", "finding limit");
+}
+
 // An option that takes one of `choices` and stores its value in `target`.
 template <typename T>
 CLI::Option* add_choice(CLI::App& app, const std::string& name, T& target,
@@ -138,6 +151,10 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
              "path that is not a regular file (a pipe) is not read: it is a path that cannot "
              "be read")
           ->option_text("FILE");
+  app.add_flag("-0,--null", options.null_separated,
+               "The paths of --files-from end with a NUL byte, not a line end, as git ls-files "
+               "-z and find -print0 write them: any name can be listed")
+      ->needs(files_from);
   app.add_option("--stdin-name", options.stdin_name,
                  "The name of the program read from standard input (default: <stdin>)")
       ->option_text("NAME");
@@ -156,7 +173,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
       ->option_text("NAME");
   app.add_option("--max-findings", options.check.max_findings,
                  "Report at most N findings a file (default: 100); 0 for no limit")
-      ->check(CLI::NonNegativeNumber)
+      ->check(finding_limit())
       ->option_text("N");
 
   bool no_warnings = false;

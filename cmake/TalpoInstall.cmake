@@ -42,6 +42,7 @@ if(TALPO_SCDOC AND TALPO_GZIP)
     # gzip -n: no name or time stamp inside, so the package is reproducible.
     add_custom_command(
       OUTPUT ${roff} ${roff}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
       COMMAND ${TALPO_SCDOC} < ${source} > ${roff}
       COMMAND ${TALPO_GZIP} -n -9 -c ${roff} > ${roff}.gz
       DEPENDS ${source}
