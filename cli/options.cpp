@@ -10,6 +10,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/explain.h"
+#include "cli/input.h"
 
 namespace talpo::cli {
 
@@ -134,7 +135,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
 
   CLI::Option* paths =
       app.add_option("paths", options.paths,
-                     "Files and folders to check; \"-\" reads a program from standard input");
+                     "Files and folders to check; \"-\" reads a program of at most " +
+                         std::to_string(kMaxStdinBytes >> 20) + " MiB from standard input");
   add_choice(app, "--format", options.format, formats,
              "Output format: gnu (default), json, sarif, github; ASCII case ignored")
       ->option_text("FORMAT");
@@ -163,8 +165,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
       ->option_text("N");
   app.add_option("-o,--output", options.output,
                  "Write the report to FILE instead of standard output.  A FILE that is also an "
-                 "input (by any name, links too) is refused before anything is written; a "
-                 "folder checked never yields the report file itself")
+                 "input (by any name, links too), or that a folder checked would yield once "
+                 "written, is refused before anything is written")
       ->option_text("FILE");
   app.add_flag("-q,--quiet", options.quiet, "No summary and no progress line on standard error");
   add_choice(app, "--dialect", options.check.dialect, dialects,
@@ -172,7 +174,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
              "classic; ASCII case ignored")
       ->option_text("NAME");
   app.add_option("--max-findings", options.check.max_findings,
-                 "Report at most N findings a file (default: 100); 0 for no limit")
+                 "Report at most N findings a file (default: 100), 0 (no limit) to 2147483647")
       ->check(finding_limit())
       ->option_text("N");
 
