@@ -16,6 +16,7 @@ namespace talpo::cli {
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kOnceAbove = 16 * 1024 * 1024;  // room grown by doubling up to here
 
 // One read of up to `size` bytes: the count read (0 at the end), or -1 with
 // errno set.
@@ -44,12 +45,16 @@ bool claim_closed_stdin() {
 
 int read_all(int fd, std::string& bytes, std::size_t limit) {
   // One byte past the limit tells a program of exactly `limit` bytes from a
-  // larger one; the room grows by doubling but never past that byte.
+  // larger one.  The room grows by doubling up to kOnceAbove, then is made
+  // once up to that byte: pages not yet read into cost nothing, and a large
+  // program is never copied to a larger room.
   for (;;) {
     const std::size_t size = bytes.size();
     if (size > limit) return EFBIG;
-    if (bytes.capacity() - size < kChunk)
-      bytes.reserve(std::min(limit + 1, std::max(2 * bytes.capacity(), size + kChunk)));
+    if (bytes.capacity() - size < kChunk) {
+      const std::size_t doubled = std::max(2 * bytes.capacity(), size + kChunk);
+      bytes.reserve(std::min(limit + 1, doubled > kOnceAbove ? limit + 1 : doubled));
+    }
     const std::size_t room = std::min(kChunk, limit + 1 - size);
     bytes.resize(size + room);
     const ssize_t got = read_some(fd, bytes.data() + size, room);
