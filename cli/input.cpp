@@ -7,13 +7,16 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 
 namespace talpo::cli {
 
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kOnceAbove = 16 * 1024 * 1024;  // room grown by doubling up to here
 
 // One read of up to `size` bytes: the count read (0 at the end), or -1 with
 // errno set.
@@ -40,38 +43,49 @@ bool claim_closed_stdin() {
   return true;
 }
 
-int read_all(int fd, std::string& bytes) {
+int read_all(int fd, std::string& bytes, std::size_t limit) {
+  // One byte past the limit tells a program of exactly `limit` bytes from a
+  // larger one.  The room grows by doubling up to kOnceAbove, then is made
+  // once up to that byte: pages not yet read into cost nothing, and a large
+  // program is never copied to a larger room.
   for (;;) {
     const std::size_t size = bytes.size();
-    bytes.resize(size + kChunk);
-    const ssize_t got = read_some(fd, bytes.data() + size, kChunk);
+    if (size > limit) return EFBIG;
+    if (bytes.capacity() - size < kChunk) {
+      const std::size_t doubled = std::max(2 * bytes.capacity(), size + kChunk);
+      bytes.reserve(std::min(limit + 1, doubled > kOnceAbove ? limit + 1 : doubled));
+    }
+    const std::size_t room = std::min(kChunk, limit + 1 - size);
+    bytes.resize(size + room);
+    const ssize_t got = read_some(fd, bytes.data() + size, room);
     const int error = got < 0 ? errno : 0;
     bytes.resize(size + (got > 0 ? static_cast<std::size_t>(got) : 0));
     if (got <= 0) return error;
   }
 }
 
-int read_lines(int fd, const std::function<void(std::string&&)>& line) {
+int read_records(int fd, char separator, const std::function<void(std::string&&)>& record) {
   std::string pending;
   std::string chunk(kChunk, '\0');
+  auto deliver = [&]() {
+    if (separator == '\n' && !pending.empty() && pending.back() == '\r') pending.pop_back();
+    record(std::move(pending));
+    pending.clear();
+  };
   for (;;) {
     const ssize_t got = read_some(fd, chunk.data(), chunk.size());
     if (got < 0) return errno;
     if (got == 0) break;
+    const std::string_view read(chunk.data(), static_cast<std::size_t>(got));
     std::size_t start = 0;
-    for (std::size_t end; (end = chunk.find('\n', start)) < static_cast<std::size_t>(got);
+    for (std::size_t end; (end = read.find(separator, start)) != std::string_view::npos;
          start = end + 1) {
-      pending.append(chunk, start, end - start);
-      if (!pending.empty() && pending.back() == '\r') pending.pop_back();
-      line(std::move(pending));
-      pending.clear();
+      pending.append(read.substr(start, end - start));
+      deliver();
     }
-    pending.append(chunk, start, static_cast<std::size_t>(got) - start);
+    pending.append(read.substr(start));
   }
-  if (!pending.empty()) {
-    if (pending.back() == '\r') pending.pop_back();
-    line(std::move(pending));
-  }
+  if (!pending.empty()) deliver();
   return 0;
 }
 

@@ -2,6 +2,7 @@
 // seen: a closed or unreadable input is an error, never an empty one.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -13,13 +14,19 @@ namespace talpo::cli {
 // before any file is opened.
 bool claim_closed_stdin();
 
-// Reads `fd` to its end into `bytes`.  Returns 0, or the errno of the read
-// that failed (EISDIR for a folder, EBADF for a closed descriptor).
-int read_all(int fd, std::string& bytes);
+// The most bytes a program read from standard input may have: the same
+// cap the language server puts on a message.  A file is mapped, never
+// copied, and has none.
+constexpr std::size_t kMaxStdinBytes = std::size_t{1} << 28;  // 256 MiB
 
-// Reads `fd` to its end and calls `line` with each line, its line end
-// ("\n" or "\r\n") taken off; a last line without a line end counts.
-// Returns 0 or the errno of the read that failed.
-int read_lines(int fd, const std::function<void(std::string&&)>& line);
+// Reads `fd` to its end into `bytes`, at most `limit` bytes.  Returns 0, or
+// the errno of the read that failed (EISDIR for a folder, EBADF for a
+// closed descriptor), or EFBIG when there are more than `limit` bytes.
+int read_all(int fd, std::string& bytes, std::size_t limit);
+
+// Reads `fd` to its end and calls `record` with each record, its
+// `separator` taken off ("\r\n" too for a line feed); a last record without
+// one counts.  Returns 0 or the errno of the read that failed.
+int read_records(int fd, char separator, const std::function<void(std::string&&)>& record);
 
 }  // namespace talpo::cli

@@ -27,10 +27,12 @@ namespace talpo::cli {
 
 namespace {
 
-// Adds the lines of `source` ("-": standard input) to `paths`; false with a
-// message when it cannot be read.  Only a line end is taken off a line:
-// names may begin or end with blanks.
-bool read_path_list(const std::string& source, bool stdin_closed, std::vector<std::string>& paths) {
+// Adds the paths listed in `source` ("-": standard input) to `paths`, one
+// a line or, `null_separated`, each ended by a NUL; false with a message
+// when it cannot be read.  Only a line end is taken off a line: names may
+// begin or end with blanks.
+bool read_path_list(const std::string& source, bool null_separated, bool stdin_closed,
+                    std::vector<std::string>& paths) {
   const bool from_stdin = source == "-";
   if (from_stdin && stdin_closed) {
     std::fprintf(stderr, "talpo-check: --files-from -: standard input is closed\n");
@@ -42,8 +44,8 @@ bool read_path_list(const std::string& source, bool stdin_closed, std::vector<st
                  std::strerror(errno));
     return false;
   }
-  const int error = read_lines(fd, [&](std::string&& line) {
-    if (!line.empty()) paths.push_back(std::move(line));
+  const int error = read_records(fd, null_separated ? '\0' : '\n', [&](std::string&& path) {
+    if (!path.empty()) paths.push_back(std::move(path));
   });
   if (!from_stdin) ::close(fd);
   if (error == EISDIR && !from_stdin) {
@@ -56,35 +58,39 @@ bool read_path_list(const std::string& source, bool stdin_closed, std::vector<st
   return error == 0;
 }
 
-// The report file when it is a regular file already: it must not be one of
-// the inputs.  False with a message when the output cannot be used.
-bool existing_output(const std::string& path, std::optional<OutputFile>& output) {
+// The report file; false with a message when it cannot be used.
+bool usable_output(const std::string& path, std::optional<OutputFile>& output) {
   struct stat status;
-  if (::stat(path.c_str(), &status) != 0) return true;  // made when the report is written
-  if (S_ISDIR(status.st_mode)) {
+  if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
     std::fprintf(stderr, "talpo-check: --output %s: is a folder\n", path.c_str());
     return false;
   }
-  if (S_ISREG(status.st_mode)) output = OutputFile{path, {status.st_dev, status.st_ino}};
+  output = output_file(path);
   return true;
 }
 
 // The input that is the report file `output`, as the user named it; empty
 // when none is.  Standard input counts when it is read ("-" or
-// --files-from -).
+// --files-from -), and so do the list of paths and the configuration
+// files read.
 std::string input_at_output(const Options& options, const WalkResult& walked,
-                            const OutputFile& output, bool stdin_closed) {
+                            const std::vector<std::string>& configs, const OutputFile& output,
+                            bool stdin_closed) {
   if (!walked.output_input.empty()) return walked.output_input;
+  if (!output.identity) return "";
   const bool stdin_read =
       options.files_from == "-" ||
       std::find(options.paths.begin(), options.paths.end(), "-") != options.paths.end();
   struct stat status;
   if (stdin_read && !stdin_closed && ::fstat(STDIN_FILENO, &status) == 0 &&
-      FileIdentity{status.st_dev, status.st_ino} == output.identity)
+      FileIdentity{status.st_dev, status.st_ino} == *output.identity)
     return "standard input";
   if (!options.files_from.empty() && options.files_from != "-" &&
       identity_of(options.files_from) == output.identity)
     return "--files-from " + options.files_from;
+  for (const std::string& config : configs) {
+    if (identity_of(config) == output.identity) return "configuration " + config;
+  }
   return "";
 }
 
@@ -100,6 +106,13 @@ class Configs {
       found = read_.emplace(path, std::move(*config)).first;
     }
     return &found->second;
+  }
+
+  // The paths of the files read.
+  std::vector<std::string> paths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, config] : read_) paths.push_back(path);
+    return paths;
   }
 
  private:
@@ -168,14 +181,14 @@ int run(int argc, char** argv) {
   if (const std::optional<int> status = parse_options(argc, argv, options)) return *status;
 
   std::vector<std::string> listed;
-  if (!options.files_from.empty() && !read_path_list(options.files_from, stdin_closed, listed))
+  if (!options.files_from.empty() &&
+      !read_path_list(options.files_from, options.null_separated, stdin_closed, listed))
     return kUsageOrUnreadable;
 
   // The output is opened only once it is known to be no input: opening
   // empties it.
-  std::optional<OutputFile> existing;
-  if (!options.output.empty() && !existing_output(options.output, existing))
-    return kUsageOrUnreadable;
+  std::optional<OutputFile> output;
+  if (!options.output.empty() && !usable_output(options.output, output)) return kUsageOrUnreadable;
 
   // The extensions a folder walk takes: the command line's, else those of
   // the configuration that governs the working folder.
@@ -190,8 +203,25 @@ int run(int argc, char** argv) {
     if (config != nullptr && config->extensions) options.extensions = *config->extensions;
   }
 
-  WalkResult walked = walk(options.paths, std::move(listed), options.extensions, existing);
+  WalkResult walked = walk(options.paths, std::move(listed), options.extensions, output);
   if (!apply_configs(options, configs, walked.targets)) return kUsageOrUnreadable;
+  if (!walked.output_input.empty()) {
+    // An input excluded by its configuration is checked by no one.
+    std::vector<Target> report_input{{walked.output_input, false, std::nullopt, false}};
+    if (!apply_configs(options, configs, report_input)) return kUsageOrUnreadable;
+    if (report_input.empty()) walked.output_input.clear();
+  }
+  if (output) {
+    const std::string input =
+        input_at_output(options, walked, configs.paths(), *output, stdin_closed);
+    if (!input.empty()) {
+      std::fprintf(stderr,
+                   "talpo-check: --output %s: is also an input (%s); nothing was checked or "
+                   "written\n",
+                   options.output.c_str(), input.c_str());
+      return kUsageOrUnreadable;
+    }
+  }
   for (const ReadError& error : walked.errors) {
     std::fprintf(stderr, "talpo-check: %s: %s\n", error.path.c_str(), error.reason.c_str());
   }
@@ -201,16 +231,6 @@ int run(int argc, char** argv) {
   if (!walked.unwalked_folder.empty()) {
     std::fprintf(stderr, "talpo-check: --files-from: folders are not walked (first: %s)\n",
                  walked.unwalked_folder.c_str());
-  }
-  if (existing) {
-    const std::string input = input_at_output(options, walked, *existing, stdin_closed);
-    if (!input.empty()) {
-      std::fprintf(stderr,
-                   "talpo-check: --output %s: is also an input (%s); nothing was checked or "
-                   "written\n",
-                   options.output.c_str(), input.c_str());
-      return kUsageOrUnreadable;
-    }
   }
 
   std::ofstream file;

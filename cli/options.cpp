@@ -4,11 +4,13 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <thread>
 #include <utility>
 
 #include "cli/exit_status.h"
 #include "cli/explain.h"
+#include "cli/input.h"
 
 namespace talpo::cli {
 
@@ -82,6 +84,18 @@ CLI::Validator one_of(const Choices<T>& choices) {
       "", "one of");
 }
 
+// The most findings a file may report: 0 (no limit) to the largest int.
+CLI::Validator finding_limit() {
+  return CLI::Validator(
+      [](std::string& value) -> std::string {
+        int limit = 0;
+        if (CLI::detail::lexical_cast(value, limit) && limit >= 0) return "";
+        return "invalid value '" + value + "'; give a number from 0 (no limit) to " +
+               std::to_string(std::numeric_limits<int>::max());
+      },
+      "", "finding limit");
+}
+
 // An option that takes one of `choices` and stores its value in `target`.
 template <typename T>
 CLI::Option* add_choice(CLI::App& app, const std::string& name, T& target,
@@ -121,7 +135,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
 
   CLI::Option* paths =
       app.add_option("paths", options.paths,
-                     "Files and folders to check; \"-\" reads a program from standard input");
+                     "Files and folders to check; \"-\" reads a program of at most " +
+                         std::to_string(kMaxStdinBytes >> 20) + " MiB from standard input");
   add_choice(app, "--format", options.format, formats,
              "Output format: gnu (default), json, sarif, github; ASCII case ignored")
       ->option_text("FORMAT");
@@ -138,6 +153,10 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
              "path that is not a regular file (a pipe) is not read: it is a path that cannot "
              "be read")
           ->option_text("FILE");
+  app.add_flag("-0,--null", options.null_separated,
+               "The paths of --files-from end with a NUL byte, not a line end, as git ls-files "
+               "-z and find -print0 write them: any name can be listed")
+      ->needs(files_from);
   app.add_option("--stdin-name", options.stdin_name,
                  "The name of the program read from standard input (default: <stdin>)")
       ->option_text("NAME");
@@ -146,8 +165,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
       ->option_text("N");
   app.add_option("-o,--output", options.output,
                  "Write the report to FILE instead of standard output.  A FILE that is also an "
-                 "input (by any name, links too) is refused before anything is written; a "
-                 "folder checked never yields the report file itself")
+                 "input (by any name, links too), or that a folder checked would yield once "
+                 "written, is refused before anything is written")
       ->option_text("FILE");
   app.add_flag("-q,--quiet", options.quiet, "No summary and no progress line on standard error");
   add_choice(app, "--dialect", options.check.dialect, dialects,
@@ -155,8 +174,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& options) {
              "classic; ASCII case ignored")
       ->option_text("NAME");
   app.add_option("--max-findings", options.check.max_findings,
-                 "Report at most N findings a file (default: 100); 0 for no limit")
-      ->check(CLI::NonNegativeNumber)
+                 "Report at most N findings a file (default: 100), 0 (no limit) to 2147483647")
+      ->check(finding_limit())
       ->option_text("N");
 
   bool no_warnings = false;

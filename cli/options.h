@@ -14,6 +14,7 @@ enum class Format { gnu, json, sarif, github };
 struct Options {
   std::vector<std::string> paths;      // files, folders and "-", as given
   std::string files_from;              // a file of paths, "-" for standard input; empty: none
+  bool null_separated = false;         // --null: the paths of the list end with NUL, not a line end
   std::string stdin_name = "<stdin>";  // the name "-" has in the output
   std::vector<std::string> extensions{"rexx", "rex", "rx"};  // without the dot
   Format format = Format::gnu;

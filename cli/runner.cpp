@@ -4,10 +4,13 @@
 #include "cli/runner.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -35,11 +38,21 @@ std::string read_failure(const std::string& path) {
 }
 
 // Standard input to its end, with each read's error seen: a folder or a
-// closed descriptor is an error, never an empty program.
+// closed descriptor is an error, never an empty program, and so is a
+// program larger than the cap (a file of that size is refused unread).
 std::string read_stdin(const RunnerSettings& settings, std::string& program) {
   if (settings.stdin_closed) return "standard input is closed";
-  const int error = read_all(STDIN_FILENO, program);
+  struct stat status;
+  const bool too_large_file = ::fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode) &&
+                              static_cast<std::uintmax_t>(status.st_size) > kMaxStdinBytes;
+  const int error = too_large_file ? EFBIG : read_all(STDIN_FILENO, program, kMaxStdinBytes);
   if (error == 0) return "";
+  if (error == EFBIG) {
+    program.clear();
+    program.shrink_to_fit();
+    return "standard input holds more than " + std::to_string(kMaxStdinBytes >> 20) +
+           " MiB, the most a program read from it may have; name the file instead";
+  }
   return std::string("standard input cannot be read: ") + std::strerror(error);
 }
 

@@ -42,6 +42,20 @@ struct IdentityHash {
   }
 };
 
+// `path` absolute, with every link resolved, also where the path or a
+// link's target does not exist yet: where a file written there would be.
+std::string resolved_path(const std::string& path) {
+  std::error_code error;
+  fs::path at = fs::weakly_canonical(fs::absolute(path, error), error);
+  // A link to nothing is written through; a loop of links, never.
+  for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(at, error)); ++hops) {
+    const fs::path target = fs::read_symlink(at, error);
+    if (error) break;
+    at = fs::weakly_canonical(at.parent_path() / target, error);
+  }
+  return at.native();
+}
+
 class Walker {
  public:
   Walker(const std::vector<std::string>& extensions, const std::optional<OutputFile>& output,
@@ -57,8 +71,10 @@ class Walker {
     struct stat status;
     if (::stat(path.c_str(), &status) != 0) {
       result_.errors.push_back({path, std::strerror(errno)});
+      missing(path);
     } else if (S_ISDIR(status.st_mode)) {
       if (folder(path) == 0) result_.empty_folders.push_back(path);
+      planned_below(path);
     } else {
       // Whatever it is: the user named it (a pipe from "<(...)" is fine).
       take(std::string(path), status);
@@ -78,6 +94,7 @@ class Walker {
     }
     struct stat status;
     if (::stat(path.c_str(), &status) != 0) {
+      missing(path);
       result_.errors.push_back({std::move(path), std::strerror(errno)});
     } else if (S_ISDIR(status.st_mode)) {
       if (result_.unwalked_folder.empty()) result_.unwalked_folder = std::move(path);
@@ -120,32 +137,46 @@ class Walker {
       struct stat status;
       if (::stat(entry.path().c_str(), &status) != 0) {
         result_.errors.push_back({entry.path().native(), std::strerror(errno)});
+        missing(entry.path().native());  // a link to nothing yet
         ++found;
         continue;
       }
       if (!S_ISREG(status.st_mode)) continue;
       ++found;
-      if (report_file(entry.path(), status)) continue;
       take(std::string(entry.path().native()), status);
     }
     return found;
   }
 
-  // Whether `path`, found in a folder, is the report file itself (not a
-  // link to it nor another name of it: those are inputs).
-  bool report_file(const fs::path& path, const struct stat& status) const {
-    if (!output_ || identity(status) != output_->identity) return false;
-    const fs::path output(output_->path);
-    if (path.filename() != output.filename()) return false;
+  // A path named, listed or linked to that is not there: the report file
+  // when it would be written there.
+  void missing(const std::string& path) {
+    if (!output_ || output_->planned.empty() || !result_.output_input.empty()) return;
+    if (resolved_path(path) == output_->planned) result_.output_input = path;
+  }
+
+  // Whether the walk of `folder` would take the report file once written:
+  // it lies below the folder, in no hidden folder, with a REXX extension.
+  // Its planned path has every link resolved, so it names the real folders
+  // the walk goes through.
+  void planned_below(const std::string& folder) {
+    if (!output_ || output_->planned.empty() || !result_.output_input.empty()) return;
     std::error_code error;
-    const fs::path output_folder = output.has_parent_path() ? output.parent_path() : ".";
-    return fs::equivalent(path.parent_path(), output_folder, error);
+    const fs::path root = fs::canonical(folder, error);
+    if (error) return;
+    const fs::path below = fs::path(output_->planned).lexically_relative(root);
+    if (below.empty() || *below.begin() == "..") return;
+    const fs::path name = below.filename();
+    for (const fs::path& part : below.parent_path()) {
+      if (part.native().front() == '.') return;
+    }
+    if (wanted(name, extensions_)) result_.output_input = (fs::path(folder) / below).native();
   }
 
   void take(std::string&& path, const struct stat& status) {
     const FileIdentity id = identity(status);
     if (!seen_.insert(id).second) return;
-    if (output_ && id == output_->identity && result_.output_input.empty())
+    if (output_ && output_->identity == id && result_.output_input.empty())
       result_.output_input = path;
     result_.targets.push_back({std::move(path), false, std::nullopt, false});
   }
@@ -157,6 +188,17 @@ class Walker {
 };
 
 }  // namespace
+
+OutputFile output_file(const std::string& path) {
+  OutputFile output{path, std::nullopt, ""};
+  struct stat status;
+  if (::stat(path.c_str(), &status) != 0) {
+    output.planned = resolved_path(path);
+  } else if (S_ISREG(status.st_mode)) {
+    output.identity = identity(status);
+  }
+  return output;
+}
 
 std::optional<FileIdentity> identity_of(const std::string& path) {
   struct stat status;

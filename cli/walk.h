@@ -39,20 +39,23 @@ struct FileIdentity {
 // cannot be had.
 std::optional<FileIdentity> identity_of(const std::string& path);
 
-// The report file (--output), when it already exists as a regular file:
-// the walk never takes it from a folder, and says when it is also named
-// or listed as an input.
+// The report file (--output).  Opening it empties it, so it must be no
+// input: not a file named, listed or found in a folder, by any name.
 struct OutputFile {
-  std::string path;
-  FileIdentity identity;
+  std::string path;                      // as given
+  std::optional<FileIdentity> identity;  // a regular file already: which it is
+  std::string planned;  // not there yet: where it will be, absolute, links resolved
 };
+
+// The report file `path` as the walk compares it with the inputs.
+OutputFile output_file(const std::string& path);
 
 struct WalkResult {
   std::vector<Target> targets;  // in walk order, each file once
   std::vector<ReadError> errors;
   std::vector<std::string> empty_folders;  // folders named in `paths` without one REXX file
   std::string unwalked_folder;             // the first folder listed in `listed`; empty: none
-  std::string output_input;                // an input that is the report file; empty: none
+  std::string output_input;  // an input that is, or would be, the report file; empty: none
 };
 
 // Folders are walked recursively, their entries in byte order of their
@@ -64,8 +67,10 @@ struct WalkResult {
 // given.  A folder in `listed` is not walked, and a listed path that is
 // neither a regular file nor a folder is an error: a pipe would wait for
 // ever.  A file is taken once, however often it is named, listed or
-// reached (through links too); the report file `output` is never taken
-// from a folder.  The listed paths are moved into the targets.
+// reached (through links too).  An input that is the report file `output`,
+// or a file of that path that a folder walked or a path named or listed
+// would give once the report is written, is named in `output_input`.  The
+// listed paths are moved into the targets.
 WalkResult walk(const std::vector<std::string>& paths, std::vector<std::string>&& listed,
                 const std::vector<std::string>& extensions,
                 const std::optional<OutputFile>& output = std::nullopt);

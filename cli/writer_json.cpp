@@ -37,9 +37,12 @@ class JsonWriter final : public Writer {
   void file(const FileReport& report) override {
     if (!report.unreadable.empty()) return;
     ordered_json findings = ordered_json::array();
-    for (const ShownFinding& shown : findings_of(report)) findings.push_back(finding(shown));
-    if (has_finding(report)) ++with_findings_;
-    findings_ += report.findings.size();
+    for (const ShownFinding& shown : findings_of(report)) {
+      findings.push_back(finding(shown));
+      if (shown.severity == Severity::warning) ++warnings_;
+    }
+    if (!findings.empty()) ++with_findings_;
+    findings_ += findings.size();
     ordered_json file = {{"path", report.path}, {"findings", std::move(findings)}};
     if (const std::string note = cut_note(report); !note.empty()) file["note"] = note;
     files_.push_back(std::move(file));
@@ -57,6 +60,7 @@ class JsonWriter final : public Writer {
     document["summary"] = {{"files", checked},
                            {"files_with_findings", with_findings_},
                            {"findings", findings_},
+                           {"warnings", warnings_},
                            {"unreadable", errors.size()}};
     out_ << document.dump(2, ' ', false, ordered_json::error_handler_t::replace) << '\n';
     out_.flush();
@@ -65,8 +69,9 @@ class JsonWriter final : public Writer {
  private:
   std::ostream& out_;
   ordered_json files_ = ordered_json::array();
-  std::size_t with_findings_ = 0;
-  std::size_t findings_ = 0;  // the errors of every file
+  std::size_t with_findings_ = 0;  // files with an error or a warning
+  std::size_t findings_ = 0;       // the errors and warnings of every file
+  std::size_t warnings_ = 0;       // of them, the warnings
 };
 
 }  // namespace

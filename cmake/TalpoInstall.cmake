@@ -42,6 +42,7 @@ if(TALPO_SCDOC AND TALPO_GZIP)
     # gzip -n: no name or time stamp inside, so the package is reproducible.
     add_custom_command(
       OUTPUT ${roff} ${roff}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
       COMMAND ${TALPO_SCDOC} < ${source} > ${roff}
       COMMAND ${TALPO_GZIP} -n -9 -c ${roff} > ${roff}.gz
       DEPENDS ${source}
@@ -62,6 +63,9 @@ endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/messages.md
               ${PROJECT_SOURCE_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT tool)
+# The pages the README links to, where its links find them.
+file(GLOB talpo_doc_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
+install(FILES ${talpo_doc_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs COMPONENT tool)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/talpo-check.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME talpo-check COMPONENT tool)

@@ -23,6 +23,11 @@ endif()
 add_test(NAME packaging.man_examples
          COMMAND ${talpo_packaging}/man_examples_test.sh ${PROJECT_SOURCE_DIR}/docs/man/talpo-check.1.scd
                  "${talpo_check_file}")
+if(TARGET talpo-lsp)
+  add_test(NAME packaging.readme_neovim
+           COMMAND ${talpo_packaging}/readme_neovim_test.sh ${PROJECT_SOURCE_DIR}/README.md
+                   $<TARGET_FILE:talpo-lsp>)
+endif()
 add_test(NAME packaging.pre_commit
          COMMAND ${talpo_packaging}/pre_commit_test.sh ${PROJECT_SOURCE_DIR} "${talpo_check_file}")
 

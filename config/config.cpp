@@ -6,6 +6,7 @@
 #include <toml++/toml.h>
 
 #include <filesystem>
+#include <span>
 
 namespace talpo {
 
@@ -68,6 +69,69 @@ void read_key(Config& config, const std::string& key, const toml::node& node) {
   }
 }
 
+// An exclude pattern, read as a line of a .gitignore file is.
+struct ExcludePattern {
+  std::vector<std::string> segments;  // "**" stands for any number of folders
+  bool negated = false;               // "!": takes back what an earlier pattern excluded
+  bool folders_only = false;          // a trailing "/"
+  bool anchored = false;              // a "/" before the end: relative to the folder
+};
+
+ExcludePattern exclude_pattern(std::string text) {
+  ExcludePattern pattern;
+  if (!text.empty() && text.front() == '!') {
+    pattern.negated = true;
+    text.erase(0, 1);
+  }
+  if (!text.empty() && text.back() == '/') {
+    pattern.folders_only = true;
+    text.pop_back();
+  }
+  pattern.anchored = text.find('/') != std::string::npos;
+  // Without a slash a pattern names a file or folder at any depth.
+  if (!pattern.anchored) pattern.segments.push_back("**");
+  std::size_t start = !text.empty() && text.front() == '/' ? 1 : 0;
+  for (std::size_t end; (end = text.find('/', start)) != std::string::npos; start = end + 1) {
+    pattern.segments.push_back(text.substr(start, end - start));
+  }
+  pattern.segments.push_back(text.substr(start));
+  return pattern;
+}
+
+// Whether the path's segments match the pattern's, one glob a segment
+// ("*" never crosses a "/"); "**" matches any number of segments, at least
+// one at the end ("vendor/**" is what is inside vendor).
+bool match_segments(std::span<const std::string> pattern, std::span<const std::string> path) {
+  if (pattern.empty()) return path.empty();
+  if (pattern.front() == "**") {
+    const std::size_t least = pattern.size() == 1 ? 1 : 0;
+    for (std::size_t skip = least; skip <= path.size(); ++skip) {
+      if (match_segments(pattern.subspan(1), path.subspan(skip))) return true;
+    }
+    return false;
+  }
+  return !path.empty() && ::fnmatch(pattern.front().c_str(), path.front().c_str(), 0) == 0 &&
+         match_segments(pattern.subspan(1), path.subspan(1));
+}
+
+// A file is excluded when the last pattern that matches it excludes it, or
+// when one of its folders is: a file in an excluded folder cannot be taken
+// back.
+bool excluded_path(const std::vector<ExcludePattern>& patterns,
+                   const std::vector<std::string>& segments) {
+  const std::span<const std::string> all(segments);
+  for (std::size_t length = 1; length <= all.size(); ++length) {
+    const bool folder = length < all.size();
+    bool excluded = false;
+    for (const ExcludePattern& pattern : patterns) {
+      if ((folder || !pattern.folders_only) && match_segments(pattern.segments, all.first(length)))
+        excluded = !pattern.negated;
+    }
+    if (excluded) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::string> find_config(const std::string& folder) {
@@ -103,20 +167,26 @@ std::optional<Config> load_config(const std::string& path, std::string& error) {
 bool excluded(const Config& config, const std::string& file) {
   if (config.exclude.empty()) return false;
   std::error_code error;
-  const fs::path absolute = fs::absolute(file, error);
+  const fs::path absolute = fs::absolute(file, error).lexically_normal();
   if (error) return false;
-  const std::string relative =
-      absolute.lexically_relative(fs::absolute(config.folder, error)).generic_string();
-  for (const std::string& pattern : config.exclude) {
-    if (::fnmatch(pattern.c_str(), relative.c_str(), FNM_PATHNAME) == 0) return true;
-    // A pattern without a slash names a file or a folder at any depth.
-    if (pattern.find('/') == std::string::npos) {
-      for (const auto& part : fs::path(relative)) {
-        if (::fnmatch(pattern.c_str(), part.c_str(), 0) == 0) return true;
-      }
+  const fs::path folder = fs::absolute(config.folder, error).lexically_normal();
+  if (error) return false;
+  std::vector<std::string> segments;
+  bool outside = false;  // below another folder than the configuration's
+  for (const fs::path& part : absolute.lexically_relative(folder)) {
+    if (part == "..") {
+      outside = true;
+      segments.clear();
+    } else if (!part.empty() && part != ".") {
+      segments.push_back(part.string());
     }
   }
-  return false;
+  std::vector<ExcludePattern> patterns;
+  for (const std::string& text : config.exclude) {
+    ExcludePattern pattern = exclude_pattern(text);
+    if (!outside || !pattern.anchored) patterns.push_back(std::move(pattern));
+  }
+  return excluded_path(patterns, segments);
 }
 
 }  // namespace talpo

@@ -17,7 +17,7 @@ struct Config {
   std::string folder;  // its folder; excludes are relative to it
   std::optional<Dialect> dialect;
   std::optional<std::vector<std::string>> extensions;  // without the dot
-  std::vector<std::string> exclude;                    // glob patterns
+  std::vector<std::string> exclude;                    // patterns, as lines of a .gitignore
   uint32_t disabled = 0;                               // bit n - 1: TALPOWnnn
   std::optional<bool> warnings_as_errors;
 };
@@ -29,8 +29,12 @@ std::optional<std::string> find_config(const std::string& folder);
 // Reads `path`; on a fault, `error` says "FILE:LINE: key KEY: what is wrong".
 std::optional<Config> load_config(const std::string& path, std::string& error);
 
-// Whether `file` (as the walk names it) matches one of the config's
-// exclude patterns, relative to the config's folder.
+// Whether `file` (as the walk names it) is excluded by the config's
+// patterns, matched as git matches the lines of a .gitignore in the
+// config's folder: "**", a trailing "/" for folders, "!" to take back, a
+// pattern with a "/" anchored to the folder and one without naming a file
+// or folder at any depth; a file in an excluded folder is excluded.  A file
+// outside the folder (--config) meets only the patterns without a "/".
 bool excluded(const Config& config, const std::string& file);
 
 }  // namespace talpo

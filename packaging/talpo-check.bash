@@ -25,7 +25,7 @@ _talpo_check() {
       COMPREPLY=()
       return
       ;;
-    --files-from | --output)
+    --files-from | --output | --config)
       compopt -o filenames 2>/dev/null
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       return
@@ -34,8 +34,8 @@ _talpo_check() {
 
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W '--format --ext --stdin-name
-      --files-from --jobs --output --quiet --dialect --max-findings --explain --help
-      --version' -- "$cur")
+      --files-from --null --jobs --output --quiet --dialect --max-findings --no-warnings
+      --warnings-as-errors --config --no-config --explain --help --version' -- "$cur")
     return
   fi
   compopt -o filenames 2>/dev/null

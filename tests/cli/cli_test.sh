@@ -183,8 +183,10 @@ case_explain() {
 }
 
 case_found() {
-  # The token the check stopped at, in each format; none for a grammar
-  # row's own entries; bytes that are not printable in hexadecimal.
+  # The token the check stopped at, in each format; for a construct (an
+  # argument list, a list put back after a comma) the token it begins with;
+  # none at the end of the file; bytes that are not printable in
+  # hexadecimal.
   cd "$work" || return
   # file | program (printf format)       | gnu suffix
   while IFS='|' read -r name program want; do
@@ -198,8 +200,10 @@ case_found() {
   done <<'EOF'
 then|/* x */\nif a\nsay 1\n|'say'
 control|/* x */\nsay a \001\n|'01'x
-comma|/* x */\nsay 1,bc\n|
+comma|/* x */\nsay 1,bc\n|'bc'
 eof|/* x */\ndo\n|
+call_args|/* x */\ncall f(a, b)\n|'b'
+paren_list|/* x */\nsay (a, bc + 1)\n|'bc'
 EOF
   printf '/* x */\nif a\nsay 1\n' >then.rexx
   run --quiet --format json then.rexx
@@ -243,8 +247,12 @@ EOF
   [ "$(grep -c '"ruleId": "TALPO' <<<"$out")" = 3 ] || fail "sarif results: $out"
   run --quiet --format github three.rexx
   [ "$(grep -c '^::error file=three.rexx,line=' <<<"$out")" = 3 ] || fail "github: $out"
-  run --quiet --max-findings -1 three.rexx
-  expect_rc 2 "a negative --max-findings"
+  for limit in -1 2147483648 x; do
+    run --quiet --max-findings "$limit" three.rexx
+    expect_rc 2 "--max-findings $limit"
+    [ "$err" = "talpo-check: --max-findings: invalid value '$limit'; give a number from 0 (no limit) to 2147483647
+Run with --help for more information." ] || fail "--max-findings $limit: $err"
+  done
 }
 
 case_jobs() {
@@ -348,6 +356,23 @@ case_stdin() {
   done
   "$bin" --format json - <&- >out 2>/dev/null
   grep -q '"reason": "standard input is closed"' out || fail "json, closed standard input: $(cat out)"
+  # Standard input is capped at 256 MiB, read from a pipe or a file (a
+  # file that large is refused unread); the other paths are still checked.
+  local cap=$((256 * 1024 * 1024))
+  truncate -s "$((cap + 1))" big.rexx
+  for how in pipe file; do
+    if [ "$how" = pipe ]; then
+      head -c "$((cap + 1))" /dev/zero | "$bin" - bad.rexx >out 2>err
+    else
+      "$bin" - bad.rexx <big.rexx >out 2>err
+    fi
+    rc=$? out=$(cat out) err=$(cat err)
+    expect_rc 2 "more than 256 MiB on standard input, a $how"
+    [[ $out == "bad.rexx:3:1: error: THEN expected"* && $out != *stdin* ]] || fail "256 MiB and one byte, a $how: $out"
+    [[ $err == "talpo-check: <stdin>: standard input holds more than 256 MiB, the most a program read from it may have; name the file instead"$'\n'* ]] ||
+      fail "256 MiB and one byte, a $how: $err"
+  done
+  rm big.rexx
   # The same for a list of paths on standard input.
   "$bin" --files-from - <&- >out 2>err
   rc=$? err=$(cat err)
@@ -362,23 +387,34 @@ case_stdin() {
 
 case_output() {
   # --output onto an input is refused before anything is written, however
-  # the input is named; the report file itself is never checked.
-  cd "$work" || return
+  # the input is named, and so is an output a walk or a list would take
+  # as an input once it is written.
+  mkdir "$work/o" && cd "$work/o" || return
   printf '/* keep */\nsay 1\n' >keep.rexx
-  cp keep.rexx keep.orig
   ln keep.rexx hard.txt
   ln -s keep.rexx link.txt
   echo keep.rexx >list
-  cp list list.orig
+  printf 'planned.rexx\0' >list0
+  mkdir -p dir/sub dir/.hidden dir/out
+  printf '/* x */\nif a\nsay 1\n' >dir/bad.rexx
+  printf '/* y */\nsay 2\n' >dir/sub/v06.rexx
+  ln -s dir dirlink
+  mkdir dang && ln -s ../gone.rexx dang/dangling.rexx
+  printf 'exclude = ["out/"]\n' >dir/.talpo.toml
+  # Every name and every file's bytes: a refused run changes none of them.
+  snapshot() { find . -print0 | sort -z | xargs -0 md5sum 2>&1; }
+  snapshot >"$work/before"
   # the input named in the message | arguments
   while IFS='|' read -r input args; do
-    eval "\"\$bin\" $args" >out 2>err
-    rc=$? out=$(cat out) err=$(cat err)
+    eval "\"\$bin\" $args" >"$work/out" 2>"$work/err"
+    rc=$? out=$(cat "$work/out") err=$(cat "$work/err")
     expect_rc 2 "talpo-check $args"
     [ -z "$out" ] || fail "talpo-check $args wrote: $out"
-    [[ $err == *"is also an input ($input); nothing was checked or written" ]] ||
-      fail "talpo-check $args: $err"
-    cmp -s keep.rexx keep.orig && cmp -s list list.orig || fail "talpo-check $args overwrote an input"
+    local refusal="talpo-check: --output *: is also an input ($input); nothing was checked or written"
+    # shellcheck disable=SC2053  # $refusal is a pattern
+    [[ $err == $refusal ]] || fail "talpo-check $args: $err"
+    snapshot >"$work/after"
+    cmp -s "$work/before" "$work/after" || fail "talpo-check $args changed a file: $(diff "$work/before" "$work/after")"
   done <<'EOF'
 keep.rexx|-o keep.rexx keep.rexx
 keep.rexx|--output=hard.txt keep.rexx
@@ -386,21 +422,29 @@ keep.rexx|--output=hard.txt keep.rexx
 keep.rexx|-o keep.rexx --files-from list
 --files-from list|-o list --files-from list
 standard input|-o keep.rexx - <keep.rexx
+dir/sub/v06.rexx|-o dir/sub/v06.rexx dir
+dir/sub/v06.rexx|-o dirlink/sub/v06.rexx dir
+dir/report.rexx|-o dir/report.rexx dir
+dir/sub/report.REX|-o dirlink/sub/../sub/report.REX dir
+new.rexx|-o new.rexx new.rexx
+planned.rexx|-o planned.rexx --null --files-from list0
+dang/dangling.rexx|-o gone.rexx dang
+configuration */dir/.talpo.toml|-o dir/.talpo.toml dir/bad.rexx
 EOF
-  # A report written into the folder it checks, twice: the old report is
-  # not checked the second time.
-  mkdir dir
-  printf '/* x */\nif a\nsay 1\n' >dir/bad.rexx
-  for pass in 1 2; do
-    run -o dir/report.rexx dir
-    expect_rc 1 "-o dir/report.rexx dir, pass $pass"
-    [ "$(cat dir/report.rexx)" = "dir/bad.rexx:3:1: error: THEN expected [TALPO3024] (found 'say')" ] ||
-      fail "-o dir/report.rexx dir, pass $pass: $(cat dir/report.rexx)"
-  done
-  # Named as well, it is an input: refused.
-  run -o dir/report.rexx dir dir/report.rexx
-  expect_rc 2 "-o dir/report.rexx dir dir/report.rexx"
-  # An output that no input is: written.
+  # A report where no walk takes it: written, twice, and never checked.
+  # the report | arguments
+  while IFS='|' read -r report args; do
+    for pass in 1 2; do
+      run $args
+      expect_rc 1 "talpo-check $args, pass $pass"
+      [ "$(cat "$report")" = "dir/bad.rexx:3:1: error: THEN expected [TALPO3024] (found 'say')" ] ||
+        fail "talpo-check $args, pass $pass: $(cat "$report")"
+    done
+  done <<'EOF'
+dir/report.txt|-o dir/report.txt dir
+dir/.hidden/report.rexx|-o dir/.hidden/report.rexx dir
+dir/out/report.rexx|-o dir/out/report.rexx dir
+EOF
   run -o new.txt keep.rexx
   expect_rc 0 "-o new.txt keep.rexx"
 }
@@ -442,6 +486,21 @@ case_files_from() {
   expect_rc 2 "a listed pipe"
   [ "$err" = "talpo-check: pipe.rexx: not a regular file; not read" ] || fail "a listed pipe: $err"
   [[ $out == "bad.rexx:"* ]] || fail "the file after a listed pipe: $out"
+  # --null (-0): paths ended by NUL bytes, as git ls-files -z writes them,
+  # so that any name is listed as it is: a line end, a blank, a byte that
+  # is not ASCII.
+  local odd=$'line\nend.rexx' blank=' blank .rexx' accent=$'caf\xc3\xa9.rexx'
+  for name in "$odd" "$blank" "$accent"; do cp bad.rexx "$name"; done
+  for flag in --null -0; do
+    printf '%s\0' "$odd" "$blank" "$accent" notes.txt | "$bin" --quiet "$flag" --files-from - >out 2>err
+    rc=$? out=$(cat out) err=$(cat err)
+    expect_rc 1 "$flag --files-from -"
+    [ "$(grep -c 'THEN expected' <<<"$out")" = 3 ] && [[ $out == *"$odd:3:1"* && $out == *"$blank:3:1"* && $out == *"$accent:3:1"* ]] ||
+      fail "$flag --files-from -: $out $err"
+  done
+  printf 'bad.rexx\0' | "$bin" --quiet --null bad.rexx >out 2>err
+  rc=$? err=$(cat err)
+  expect_rc 2 "--null without --files-from"
 }
 
 case_sarif_valid() {
@@ -490,9 +549,15 @@ case_progress() {
   [ "$(wc -l <"$work/err")" = 1 ] || fail "stderr in a pipe: $(cat -A "$work/err")"
 }
 
+# The summary object of a json report, on one line.
+jq_summary() {
+  sed -n '/"summary": {/,/}/p' <<<"$out" | sed '1d;$d' | sed -E 's/^ *//; s/,?$/, /' | tr -d '\n'
+}
+
 # Warnings in every format, their exit status, and the suppression comments.
 case_warnings() {
   printf '/* w */\nexit\nsay 1\n' >"$work/dead.rexx"
+  printf '/* c */\nsay 1\n' >"$work/clean.rexx"
   printf '/* e */\nleave\nif a\nsay 1\n' >"$work/both.rexx"
   cd "$work" || return
   run --quiet dead.rexx
@@ -514,6 +579,10 @@ case_warnings() {
   run --quiet --format json both.rexx
   [ "$(grep -o '"severity": "[a-z]*"' <<<"$out" | tr '\n' ' ')" = '"severity": "warning" "severity": "error" ' ] ||
     fail "json severities: $out"
+  # The json summary counts every finding listed, warnings too.
+  run --quiet --format json dead.rexx both.rexx clean.rexx
+  [ "$(jq_summary)" = '"files": 3, "files_with_findings": 2, "findings": 3, "warnings": 2, "unreadable": 0, ' ] ||
+    fail "json summary with warnings: $out"
   run --quiet --format sarif both.rexx
   grep -q '"level": "warning"' <<<"$out" || fail "sarif level warning"
   grep -q '"id": "TALPOW002"' <<<"$out" || fail "sarif rule of the warning"
@@ -600,6 +669,38 @@ case_config() {
 EOF
   run --quiet --config "$work/missing.toml" dead.rexx
   expect_rc 2 "a missing --config file"
+  # Exclude patterns, matched as a .gitignore's lines are.
+  mkdir "$work/ex" && cd "$work/ex" || return
+  local file all="a.rexx build/out.rexx deep/a/b/c.rexx lib/old.rexx old.rexx/in.rexx src/build/inner.rexx src/x.gen.rexx vendor/sub/b.rexx vendor/v.rexx"
+  for file in $all; do mkdir -p "$(dirname "$file")" && printf '/* */\nsay (\n' >"$file"; done
+  # patterns | the files they exclude, in walk order
+  while IFS='|' read -r patterns excluded; do
+    printf 'exclude = [%s]\n' "$patterns" >.talpo.toml
+    run --quiet .
+    local want="" checked
+    for file in $all; do [[ " $excluded " == *" $file "* ]] || want+="$file "; done
+    checked=$(cut -d: -f1 <<<"$out" | sed 's|^\./||' | tr '\n' ' ')
+    [ "$checked" = "$want" ] || fail "exclude = [$patterns]: checked $checked"
+  done <<'EOF'
+"vendor/*"|vendor/sub/b.rexx vendor/v.rexx
+"vendor/"|vendor/sub/b.rexx vendor/v.rexx
+"vendor"|vendor/sub/b.rexx vendor/v.rexx
+"/vendor/sub"|vendor/sub/b.rexx
+"sub"|vendor/sub/b.rexx
+"*.gen.rexx"|src/x.gen.rexx
+"build/"|build/out.rexx src/build/inner.rexx
+"/build"|build/out.rexx
+"src/build"|src/build/inner.rexx
+"a/b"|
+"**/b/*.rexx"|deep/a/b/c.rexx
+"deep/**/c.rexx"|deep/a/b/c.rexx
+"deep/**"|deep/a/b/c.rexx
+"**/a.rexx"|a.rexx
+"old.rexx/"|old.rexx/in.rexx
+"vendor/*", "!vendor/sub/"|vendor/v.rexx
+"vendor/", "!vendor/sub/b.rexx"|vendor/sub/b.rexx vendor/v.rexx
+"*.rexx", "!v.rexx"|a.rexx build/out.rexx deep/a/b/c.rexx lib/old.rexx old.rexx/in.rexx src/build/inner.rexx src/x.gen.rexx vendor/sub/b.rexx
+EOF
 }
 
 case_update() {

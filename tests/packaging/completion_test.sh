@@ -24,6 +24,8 @@ expect() {  # expect "WORDS OFFERED" word...
 }
 expect "--format --files-from" talpo-check --f
 expect "--quiet" talpo-check --q
+expect "--null --no-warnings --no-config" talpo-check --n
+expect "--warnings-as-errors" talpo-check --w
 expect "--ext --explain" talpo-check --e
 expect "" talpo-check --explain ""
 expect "gnu json sarif github" talpo-check --format ""

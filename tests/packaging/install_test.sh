@@ -22,6 +22,10 @@ for program in "$@"; do
 done
 need share/doc/talpo/README.md
 need share/doc/talpo/messages.md
+# Every page the README links to, where its links find it.
+for page in $(grep -o '](docs/[a-z-]*\.md' "$source/README.md" | cut -c3- | sort -u); do
+  need "share/doc/talpo/$page"
+done
 need share/doc/talpo/copyright
 need share/bash-completion/completions/talpo-check
 need include/talpo/check.h

@@ -4,6 +4,9 @@
 # Usage: man_test.sh PAGE.1
 set -euo pipefail
 page=$1
+for tool in man groff; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
 warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 if [[ -n $warnings ]]; then
   echo "man warns about $page:"; echo "$warnings"; exit 1
