@@ -10,6 +10,7 @@
 #include "check/run.h"
 #include "core/finding.h"
 #include "lexer/source_reader.h"
+#include "scanner/keywords.h"
 #include "scanner/scan_machine.h"
 
 namespace talpo {
@@ -22,11 +23,9 @@ constexpr const char* kDoFiller = "DO";
 constexpr const char* kSelectFiller = "SELECT";
 constexpr const char* kEndFiller = "END";
 
-// The clause's first token is the word END (any case), not a longer name.
-bool begins_with_end(const ClauseSnapshot& snapshot) {
-  const char* word = snapshot.first_word;
-  return (word[0] | 0x20) == 'e' && (word[1] | 0x20) == 'n' && (word[2] | 0x20) == 'd' &&
-         word[3] == '\0';
+// The instruction keyword the clause's first token spells, else TK_SYMBOL.
+TokenCode first_keyword(const ClauseSnapshot& snapshot) {
+  return lookup_keyword(snapshot.first_word);
 }
 
 // How a stop is gone past.
@@ -66,6 +65,30 @@ StopKind kind_of_stop(const Run& run) {
   const SyntaxStack& stack = run.statement.syntax_stack;
   if (stack.top < 0 || stack.codes[stack.top] == TK_EOF) return StopKind::final;
   return StopKind::syntax;
+}
+
+// The blocks a failed clause may have opened, kept for the END, WHEN,
+// OTHERWISE or ELSE that would have belonged to them: its own entries
+// above the boundary it is rolled back to (a DO or SELECT there is read
+// on as the filler), and the words the skip reads past.
+void count_unopened(Recovery& recovery, TokenCode code) {
+  if (code == NT_IF || code == KW_IF) ++recovery.unopened_ifs;
+  if (code == KW_DO || code == KW_SELECT) ++recovery.unopened_ends;
+  if (code == KW_SELECT) ++recovery.unopened_selects;
+}
+
+// A symbol counts by the keyword it spells, where it was not yet taken as
+// one.
+void count_unopened_entry(Recovery& recovery, TokenCode code, const char* text) {
+  count_unopened(recovery, code == TK_SYMBOL ? lookup_keyword(text) : code);
+}
+
+void count_unopened_entries(Run& run) {
+  Recovery& recovery = run.recovery;
+  const SyntaxStack& stack = run.statement.syntax_stack;
+  for (int entry = recovery.snapshots[recovery.chosen].depth; entry <= stack.top; ++entry) {
+    count_unopened_entry(recovery, stack.codes[entry], stack.texts[entry]);
+  }
 }
 
 // The reader's characters up to the line end, which stays to be read as
@@ -126,7 +149,9 @@ Skip skip_rest_of_clause(Run& run) {
       drop_rest_of_line(run);
       return Skip::clause_ended;
     }
-    const TokenCode code = stack.codes[stack.top--];
+    const TokenCode code = stack.codes[stack.top];
+    count_unopened_entry(run.recovery, code, stack.texts[stack.top]);
+    --stack.top;
     if (code == TK_EOL) return Skip::clause_ended;
     if (code == TK_EOF) return Skip::source_ended;
   }
@@ -185,7 +210,7 @@ void choose_filler(Run& run) {
   recovery.filler = kNopFiller;
   recovery.filler_place = {};
   const ClauseSnapshot& snapshot = recovery.snapshots[recovery.chosen];
-  if (begins_with_end(snapshot)) {
+  if (first_keyword(snapshot) == KW_END) {
     recovery.filler = kEndFiller;
     return;
   }
@@ -279,35 +304,84 @@ bool more_findings_wanted(const Recovery& recovery) {
   return recovery.max_findings == 0 || recovery.findings < recovery.max_findings;
 }
 
-// Messages of block structure: an END, ELSE, THEN, WHEN or OTHERWISE with
-// no construct to belong to.  After a clause has failed they most often
-// belong to a DO, IF or SELECT that the failed clause would have opened:
-// the clause is dropped without a finding, as read clean.
-constexpr int kStructureMessages[] = {3023, 3030, 3032};
-
-bool dropped_after_recovery(const Run& run) {
-  if (!run.recovery.recovered || run.finding.internal) return false;
-  for (const int number : kStructureMessages) {
-    if (run.finding.number == number) return true;
-  }
-  return false;
+// Messages of block structure: an END, a WHEN or OTHERWISE, a THEN or an
+// ELSE with no construct to belong to.
+bool block_structure_message(const Finding& finding) {
+  return !finding.internal &&
+         (finding.number == 3023 || finding.number == 3030 || finding.number == 3032);
 }
 
-// Hands the finding on unless it follows a recovery with no clause read
-// clean since: such findings are most often the earlier error's echo.
-// What the lexer or the reader finds (a character, a literal, a comment)
-// is no echo: it is taken all the same.  False when the clause is dropped
-// as read clean.
+// One that a failed clause may have opened the block for is dropped
+// without a finding, as read clean.
+bool dropped_as_unopened(Run& run) {
+  Recovery& recovery = run.recovery;
+  if (run.finding.internal) return false;
+  switch (run.finding.number) {
+    case 3023:
+      if (recovery.unopened_ends == 0) return false;
+      --recovery.unopened_ends;
+      if (recovery.unopened_selects > recovery.unopened_ends) {
+        recovery.unopened_selects = recovery.unopened_ends;
+      }
+      return true;
+    case 3030:
+      return recovery.unopened_selects > 0;
+    case 3032: {
+      // THEN and ELSE, as the machine has read the word; the ELSE ends the IF.
+      const SyntaxStack& stack = run.statement.syntax_stack;
+      const TokenCode word = stack.top >= 0 ? stack.codes[stack.top] : TK_ANY;
+      if (recovery.unopened_ifs == 0 || (word != KW_ELSE && word != SK_THEN)) return false;
+      if (word == KW_ELSE) --recovery.unopened_ifs;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// A syntax error that echoes the clause before: that clause was cut by
+// its line end, no clause has read clean since, and this one, on a later
+// line, fails at its first token or at a ")" or "," it cannot have opened
+// for itself, as a clause does that goes on the one before ("x = (1 +" on
+// one line, "2) * 3" on the next).  Any other clause fails on its own.
+bool echo_of_cut_clause(const Run& run) {
+  const Recovery& recovery = run.recovery;
+  if (!recovery.suppressing || recovery.cut_place.line == 0 || run.finding.placed ||
+      block_structure_message(run.finding)) {
+    return false;
+  }
+  const ClauseSnapshot& clause = recovery.snapshots[recovery.latest];
+  if (clause.first_place.line <= recovery.cut_place.line) return false;
+  const SyntaxStack& stack = run.statement.syntax_stack;
+  if (stack.top < 0) return false;
+  const TokenPlace& failed = stack.places[stack.top];
+  const TokenCode code = stack.codes[stack.top];
+  return code == TK_RPAREN || code == TK_COMMA ||
+         (failed.line == clause.first_place.line && failed.column == clause.first_place.column);
+}
+
+// Hands the finding on unless it is dropped as a block's unread opener's
+// or held back as an echo of the clause before.  What the lexer or the
+// reader finds (a character, a literal, a comment) is no echo: it is taken
+// all the same.  False when the clause is dropped as read clean.
 bool take_finding(Run& run, int status) {
   Recovery& recovery = run.recovery;
-  if (dropped_after_recovery(run)) return false;
-  if (recovery.suppressing && !run.finding.placed) return true;
+  if (recovery.recovered && dropped_as_unopened(run)) return false;
+  if (echo_of_cut_clause(run)) return true;
   // Binary data after a finding: the file is no program, as that finding
   // already says; the check ends there without another.
   if (recovery.recovered && binary_data(run.finding)) return true;
   ++recovery.findings;
   if (recovery.sink.take != nullptr) recovery.sink.take(recovery.sink.context, run, status);
   return true;
+}
+
+// Where a failed clause was cut by its line end: the clause on the next
+// line may be its continuation.  Line 0 when it was not.
+TokenPlace place_cut(const Run& run, StopKind kind) {
+  const SyntaxStack& stack = run.statement.syntax_stack;
+  if (kind != StopKind::syntax || stack.top < 0 || stack.codes[stack.top] != TK_EOL) return {};
+  return stack.places[stack.top];
 }
 
 // A stop at the same place as the one before makes no headway.
@@ -328,6 +402,10 @@ void reset_recovery(Recovery& recovery) {
   recovery.suppressing = false;
   recovery.filler_clause = false;
   recovery.recovered = false;
+  recovery.unopened_ends = 0;
+  recovery.unopened_selects = 0;
+  recovery.unopened_ifs = 0;
+  recovery.cut_place = {};
   recovery.findings = 0;
   recovery.last_stop = {};
   for (ClauseSnapshot& snapshot : recovery.snapshots) {
@@ -351,25 +429,18 @@ bool entries_kept(const ClauseSnapshot& snapshot, const SyntaxStack& stack, int1
          kept.column == now.column;
 }
 
-// Up to four characters of the clause's first word, enough to tell END
-// from a longer name.
+// Up to ten characters of the clause's first word: every keyword whole,
+// and too many for a longer word to spell one.
 void keep_first_word(ClauseSnapshot& snapshot, const char* text) {
+  constexpr int kKept = static_cast<int>(sizeof snapshot.first_word) - 1;
   int at = 0;
-  for (; at < 4 && text[at] != '\0'; ++at) snapshot.first_word[at] = text[at];
-  for (; at < 5; ++at) snapshot.first_word[at] = '\0';
+  for (; at < kKept && text[at] != '\0'; ++at) snapshot.first_word[at] = text[at];
+  for (; at <= kKept; ++at) snapshot.first_word[at] = '\0';
 }
 
-void take_clause_snapshot(Run& run, int16_t row, bool instruction) {
-  Recovery& recovery = run.recovery;
-  recovery.latest = instruction ? Recovery::kInstructionSnapshot : Recovery::kKeywordSnapshot;
-  ClauseSnapshot& snapshot = recovery.snapshots[recovery.latest];
-  const StatementMachine& machine = run.statement;
+// The entries from 0 up to `depth` and the subroutine stack, as they stand.
+void keep_entries(ClauseSnapshot& snapshot, const StatementMachine& machine, int16_t depth) {
   const SyntaxStack& stack = machine.syntax_stack;
-  const int16_t depth = stack.top;  // the entries below the token just delivered
-  snapshot.row = row;
-  snapshot.instruction = instruction;
-  snapshot.first_place = stack.places[depth];
-  keep_first_word(snapshot, stack.texts[depth]);
   if (!entries_kept(snapshot, stack, depth)) [[unlikely]] {
     snapshot.depth = depth;
     for (int entry = 0; entry < depth; ++entry) {
@@ -384,6 +455,32 @@ void take_clause_snapshot(Run& run, int16_t row, bool instruction) {
   for (int entry = 0; entry <= calls_top; ++entry) {
     snapshot.subroutines.rows[entry] = calls.rows[entry];
   }
+}
+
+void take_start_snapshot(Run& run) {
+  Recovery& recovery = run.recovery;
+  recovery.latest = Recovery::kInstructionSnapshot;
+  ClauseSnapshot& snapshot = recovery.snapshots[recovery.latest];
+  const StatementMachine& machine = run.statement;
+  snapshot.row = machine.current_row;  // the row that asks for the first clause
+  snapshot.instruction = true;
+  snapshot.first_place = {};
+  keep_first_word(snapshot, kNoText);
+  keep_entries(snapshot, machine, static_cast<int16_t>(machine.syntax_stack.top + 1));
+}
+
+void take_clause_snapshot(Run& run, int16_t row, bool instruction) {
+  Recovery& recovery = run.recovery;
+  recovery.latest = instruction ? Recovery::kInstructionSnapshot : Recovery::kKeywordSnapshot;
+  ClauseSnapshot& snapshot = recovery.snapshots[recovery.latest];
+  const StatementMachine& machine = run.statement;
+  const SyntaxStack& stack = machine.syntax_stack;
+  const int16_t depth = stack.top;  // the entries below the token just delivered
+  snapshot.row = row;
+  snapshot.instruction = instruction;
+  snapshot.first_place = stack.places[depth];
+  keep_first_word(snapshot, stack.texts[depth]);
+  keep_entries(snapshot, machine, depth);
 }
 
 void end_filler_clause(Run& run) {
@@ -421,6 +518,8 @@ int recover_to_end(Run& run, int status) {
     // A lexical error is read past at its line's end: what follows is no
     // echo of it.
     recovery.suppressing = failed && kind != StopKind::lexical;
+    recovery.cut_place = place_cut(run, kind);
+    if (failed) count_unopened_entries(run);
     if (kind == StopKind::lexical) {
       drop_rest_of_line(run);
     } else if (skip_rest_of_clause(run) == Skip::stopped) {

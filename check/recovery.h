@@ -31,7 +31,8 @@ struct ClauseSnapshot {
   int16_t depth = 0;         // entries kept, from entry 0
   bool instruction = false;  // an instruction was asked for (a clause start), not a keyword
   TokenPlace first_place;    // of the clause's first token
-  char first_word[5] = {};   // its first four characters (up to its NUL), NUL-terminated
+  char first_word[11] = {};  // its first ten characters (up to its NUL), NUL-terminated:
+                             // a keyword whole, a longer word never one
   TokenCode codes[syntax_stack_limit + 1];
   TokenPlace places[syntax_stack_limit + 1];
   const char* do_texts[syntax_stack_limit + 1] = {};  // set for NT_DO entries
@@ -50,8 +51,16 @@ struct Recovery {
   const char* filler_name = kNoText;  // the control variable of a DO put in
   TokenPlace filler_place;            // of the failed DO or SELECT; line 0 for NOP
   bool recovered = false;             // some clause has failed before
-  int32_t findings = 0;               // findings taken
-  TokenPlace last_stop;               // where the latest recovery began, to refuse a loop
+  // The blocks failed clauses may have opened, unread: the END, the WHEN
+  // or OTHERWISE and the ELSE that would have belonged to them are dropped
+  // without a finding, each as often as such a block was begun.
+  int16_t unopened_ends = 0;     // DO and SELECT
+  int16_t unopened_selects = 0;  // SELECT
+  int16_t unopened_ifs = 0;      // IF
+  TokenPlace cut_place;          // where the latest failed clause was cut by its line end;
+                                 // line 0 when it was not
+  int32_t findings = 0;          // findings taken
+  TokenPlace last_stop;          // where the latest recovery began, to refuse a loop
   // The latest boundary where an instruction was asked for, and the latest
   // where a keyword was (after a line end inside IF ... THEN, or in a
   // SELECT); `latest` says which came last, `chosen` which a recovery
@@ -72,6 +81,10 @@ void reset_recovery(Recovery& recovery);
 // such errors as a check with recovery does.
 bool stopped_at_lexical_error(const Run& run);
 void drop_rest_of_line(Run& run);
+
+// Keeps the program's start as a clause boundary: the first clause's
+// request may stop before it has delivered a token.
+void take_start_snapshot(Run& run);
 
 // Keeps the clause boundary a token request of `row` has just passed;
 // `instruction` when the request asked for a clause start.

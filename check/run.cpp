@@ -33,6 +33,7 @@ void reset_run(Run& run) {
 int check_source(Run& run) {
   if (scan_token(run, 0) != 0) return run.recovery.enabled ? recover_to_end(run, 1) : 1;
   prepare_statement_machine(run);
+  if (run.recovery.enabled) take_start_snapshot(run);
   const int status = run.engine == Engine::compiled ? run_compiled_statement_machine(run)
                                                     : run_statement_machine(run);
   return run.recovery.enabled ? recover_to_end(run, status) : status;

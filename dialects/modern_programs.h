@@ -57,6 +57,8 @@ inline constexpr ChangedRow kScanChanges[] = {
     {60, {{3, {TK_SYMBOL, TK_COMMENT, TK_ANY}},  {-1, {}},                       0,              kScanAdded + 38}},  // a name, a comment and "==", "=>" or "=<"
     {67, {{2, {TK_STRING, TK_ANY}},              {-1, {}},                       0,              kScanAdded + 45}},  // a string as a label
     {70, {{3, {TK_STRING, TK_COMMENT, TK_ANY}},  {-1, {}},                       0,              kScanAdded + 60}},  // a string and a comment as a label
+    {98, {{1, {TK_ANY}},                         {-1, {}},                       0,              kScanAdded + 65}},  // a term, a blank and a not: "a \b"
+    {111, {{1, {TK_ANY}},                        {-1, {}},                       0,              kScanAdded + 72}},  // ")", a blank and a not: "(a) \b"
     {123, {{2, {TK_SYMBOL, TK_ANY}},             {-1, {}},                       0,              kScanAdded + 54}},  // DO name and "==", "=>" or "=<"
     {128, {{3, {TK_SYMBOL, TK_BLANK, TK_ANY}},   {-1, {}},                       0,              kScanAdded + 56}},  // DO name and "==", "=>" or "=<"
     {132, {{3, {TK_SYMBOL, TK_COMMENT, TK_ANY}}, {-1, {}},                       0,              kScanAdded + 58}},  // DO name and "==", "=>" or "=<"
@@ -160,6 +162,22 @@ inline constexpr ProductionRow kScanAddedRows[] = {
     {{3, {TK_STRING, TK_COMMENT, TK_COLON}},     {1, {TK_LABEL}},                SA_DELIVER,     -1},   // 199
     {{3, {TK_STRING, TK_COMMENT, TK_BLANK}},     {2, {TK_STRING, TK_BLANK}},     SA_PULL,        187},  // 200 on at row 187
     {{1, {TK_ANY}},                              {-1, {}},                       0,              198},  // 201
+
+    // A term, a blank and a not: the blank concatenates, and the not
+    // begins the next term ("a \b" is "a" and "\b" joined by a blank).
+    // A not is no operator between two terms, so no other reading exists.
+    {{3, {TK_ANY, TK_BLANK, TK_POWER}},          {2, {TK_DISCARD, TK_POWER}},    SA_DELIVER,     -1},   // 202 as classic row 98
+    {{3, {TK_SYMBOL, TK_BLANK, TK_NOT}},         {-1, {}},                       0,              208},  // 203
+    {{3, {TK_STRING, TK_BLANK, TK_NOT}},         {-1, {}},                       0,              208},  // 204
+    {{3, {TK_NUMBER, TK_BLANK, TK_NOT}},         {-1, {}},                       0,              208},  // 205
+    {{3, {TK_INTEGER, TK_BLANK, TK_NOT}},        {-1, {}},                       0,              208},  // 206
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              99},   // 207 on at classic row 99
+    {{3, {TK_ANY, TK_BLANK, TK_ANY}},            {3, {TK_DISCARD, TK_BLANK, TK_ANY}}, SA_DELIVER, -1},  // 208 as classic row 102
+
+    // The same after ")", which has been delivered.
+    {{3, {TK_RPAREN, TK_BLANK, TK_NOT}},         {-1, {}},                       0,              211},  // 209
+    {{3, {TK_RPAREN, TK_BLANK, TK_ANY}},         {1, {TK_ANY}},                  SA_DELIVER,     -1},   // 210 as classic row 111
+    {{3, {TK_RPAREN, TK_BLANK, TK_ANY}},         {2, {TK_BLANK, TK_ANY}},        SA_DELIVER,     -1},   // 211 the blank; the not stays
 };
 // clang-format on
 
@@ -180,6 +198,7 @@ inline constexpr ChangedRow kStatementChanges[] = {
     {64,  {{2, {NT_CONCAT, TK_ANY}},               {-1, {}},                 0,              kStatementAdded + 7}},   // abuttal of a term and "("
     {110, {{1, {SK_VALUE}},                        {0, {}},                  ACTION_REQUEST, kStatementAdded + 61}},  // ADDRESS VALUE with no expression
     {113, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 43}},  // ADDRESS VALUE(
+    {133, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 134}},  // a variable pattern names one variable
     {148, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 0}},   // CALL name(arguments)
     {201, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 110}},  // a DO keyword where a DO expression begins
     {210, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 113}},  // a DO keyword where a DO expression begins
@@ -427,6 +446,15 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_ANY}},                              {-1, {}},                       0,              -615}, // 643 as classic row 255, after the check
     {{1, {TK_ANY}},                              {-1, {}},                       AR_LOOP_CONTEXT, -41}, // 644
     {{1, {TK_ANY}},                              {-1, {}},                       0,              256},  // 645 on at classic row 256
+
+    // A variable pattern of a template names one variable: "(name)",
+    // "+(name)", "=(name)"; no expression ("( +7 )", "(7)").
+    {{1, {TK_LPAREN}},                           {0, {}},                        ACTION_REQUEST, -1},   // 646
+    {{1, {TK_SYMBOL}},                           {0, {}},                        ACTION_REQUEST, 649},  // 647
+    {{1, {TK_ANY}},                              {-1, {}},                       3012,           -1},   // 648 message
+    {{1, {TK_RPAREN}},                           {0, {}},                        ACTION_REQUEST, 122},  // 649 on at classic row 122
+    {{1, {TK_EOL}},                              {-1, {}},                       3010,           -1},   // 650 message: "(name" at the end
+    {{1, {TK_ANY}},                              {-1, {}},                       3012,           -1},   // 651 message
 };
 // clang-format on
 

@@ -180,6 +180,22 @@ TEST(EveryFinding, MaxFindingsBoundsTheFindings) {
   EXPECT_TRUE(checker.findings().empty());
 }
 
+// A lexical error while the first clause's first token is being asked for,
+// before any clause has begun, in either dialect: the check goes on.
+TEST(EveryFinding, LexicalErrorInTheFirstInstruction) {
+  const char* const first_instructions[] = {"say",   "arg", "exit", "return",    "push",
+                                            "queue", "if",  "call", "interpret", "x ="};
+  Checker checker;
+  for (const Dialect dialect : {Dialect::classic, Dialect::modern}) {
+    for (const char* instruction : first_instructions) {
+      const std::string program = std::string("/* */\n") + instruction + " 'open\nsay 1\ny = (\n";
+      SCOPED_TRACE(program + (dialect == Dialect::modern ? " modern" : " classic"));
+      (void)checker.check_memory("t", program, {.dialect = dialect, .all_findings = true});
+      EXPECT_EQ(found(checker.findings()), (std::vector<Expected>{{702, 2}, {4102, 4}}));
+    }
+  }
+}
+
 // A check with every finding of a file that is no program, or that is cut
 // by an unclosed comment, gives that one finding and ends.
 TEST(EveryFinding, FindingsThatEndTheCheck) {

@@ -1,0 +1,2 @@
+-- expect: 4101 at 2
+x = a\b

@@ -1,0 +1,3 @@
+-- expect: 3012 at 3
+parse value 'abc' with (a)
+parse value 'abc' with =(+abc)
