@@ -45,6 +45,7 @@ function showExplanation(finding, entry) {
   for (const chosen of page.findings.querySelectorAll(".chosen")) chosen.classList.remove("chosen");
   entry?.classList.add("chosen");
   if (finding.explanation) {
+    // Escaped throughout: only the elements its Markdown marks are made.
     page.explanation.innerHTML = explanationHtml(finding.explanation);
   } else {
     page.explanation.textContent = `No explanation for ${finding.code}.`;

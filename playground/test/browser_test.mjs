@@ -178,7 +178,6 @@ describe("playground page", () => {
     assert.ok(explained.codes.includes("THEN expected"), explained.codes.join(" | "));
     assert.deepEqual(explained.labels, ["Message:", "Wrong:", "Right:"]);
     assert.doesNotMatch(explained.text, /===|`|\*\*/);
-    if (options.screenshot) await page.screenshot({ path: options.screenshot });
 
     await replaceProgram(page, "/* typed */\nif 1 = 1\nsay 1\n");
     const typed = [finding("error", "3:1 THEN expected [TALPO3024]")];
@@ -210,13 +209,15 @@ describe("playground page", () => {
   });
 
   it("shows where a block left open begins, and goes there", async () => {
-    const program = "/* open */\ntotal = 0\ndo i = 1 to 5\n  total = total + i\nsay total\n";
+    const program = "/* the loop is never closed */\ntotal = 0\ndo i = 1 to 5\n  total = total + i\nsay total\n";
     const page = await openPlayground(`#dialect=modern&code=${encodeURIComponent(program)}`);
     const open = [finding("error", "5:10 Incomplete DO [TALPO0303]")];
     assert.deepEqual(await findingsOnceShown(page, open), open);
     assert.equal(await page.$eval("#findings .opening-note", (note) => note.textContent),
       "3:1 note: the block left open begins here");
     assert.deepEqual(await page.$$eval(".cm-lintRange-info", (ranges) => ranges.map((range) => range.textContent)), ["do"]);
+    assert.equal((await explanationShown(page)).heading, "TALPO0303 — A DO block is never closed by END");
+    if (options.screenshot) await page.screenshot({ path: options.screenshot });
     await page.click("#findings .opening-note");
     assert.equal(await page.$eval(".cm-content .cm-activeLine", (line) => line.textContent), "do i = 1 to 5");
     await page.close();
