@@ -6,6 +6,14 @@ export function findingText(finding) {
   return `${finding.line}:${finding.column} ${finding.message} [${finding.code}]`;
 }
 
+// The note an error carries when a DO, SELECT or IF is still open at the
+// end of the program, worded as the other front-ends word it.
+export const OPENING_NOTE = "the block left open begins here";
+
+export function openingText(opening) {
+  return `${opening.line}:${opening.column} note: ${OPENING_NOTE}`;
+}
+
 function utf8Length(codePoint) {
   if (codePoint < 0x80) return 1;
   if (codePoint < 0x800) return 2;

@@ -1,12 +1,14 @@
 // The playground page: an editor whose program is checked, as it changes,
 // by the checker compiled to WebAssembly; the findings are underlined in
-// the editor and listed below it, and the share link carries the program.
+// the editor and listed beside it with the chosen one's explanation, and
+// the share link carries the program.
 import { basicSetup, EditorView } from "codemirror";
 import { Compartment, EditorState } from "@codemirror/state";
 import { forceLinting, linter, lintGutter } from "@codemirror/lint";
 
 import { loadChecker } from "./checker.js";
-import { findingRange, findingText } from "./findings.js";
+import { explanationHtml } from "./explanation.js";
+import { findingRange, findingText, OPENING_NOTE, openingText } from "./findings.js";
 import { rexx } from "./rexx.js";
 import { readShareFragment, shareFragment } from "./share.js";
 
@@ -42,10 +44,33 @@ function languageFor(dialect) {
 function showExplanation(finding, entry) {
   for (const chosen of page.findings.querySelectorAll(".chosen")) chosen.classList.remove("chosen");
   entry?.classList.add("chosen");
-  page.explanation.textContent = finding.explanation || `No explanation for ${finding.code}.`;
+  if (finding.explanation) {
+    // Escaped throughout: only the elements its Markdown marks are made.
+    page.explanation.innerHTML = explanationHtml(finding.explanation);
+  } else {
+    page.explanation.textContent = `No explanation for ${finding.code}.`;
+  }
 }
 
-function findingEntry(view, finding, range) {
+function goTo(view, range) {
+  view.dispatch({ selection: { anchor: range.from }, scrollIntoView: true });
+  view.focus();
+}
+
+// The line under a finding that says where the block it left open begins.
+function openingNote(view, opening, range) {
+  const note = document.createElement("span");
+  note.className = "opening-note";
+  note.textContent = openingText(opening);
+  note.title = "Show where the block begins";
+  note.addEventListener("click", (event) => {
+    event.stopPropagation();
+    goTo(view, range);
+  });
+  return note;
+}
+
+function findingEntry(view, finding, { range, openingRange }) {
   const entry = document.createElement("li");
   entry.dataset.severity = finding.severity;
   entry.title = "Show it in the program";
@@ -56,16 +81,16 @@ function findingEntry(view, finding, range) {
   text.className = "finding-text";
   text.textContent = findingText(finding);
   entry.append(severity, text);
+  if (openingRange) entry.append(openingNote(view, finding.opening, openingRange));
   entry.addEventListener("click", () => {
-    view.dispatch({ selection: { anchor: range.from }, scrollIntoView: true });
-    view.focus();
+    goTo(view, range);
     showExplanation(finding, entry);
   });
   return entry;
 }
 
-function showFindings(view, findings, ranges) {
-  const entries = findings.map((finding, index) => findingEntry(view, finding, ranges[index]));
+function showFindings(view, findings, places) {
+  const entries = findings.map((finding, index) => findingEntry(view, finding, places[index]));
   page.findings.replaceChildren(...entries);
   page.noFindings.hidden = findings.length > 0;
   if (findings.length > 0) showExplanation(findings[0], entries[0]);
@@ -88,17 +113,20 @@ async function start() {
     const started = performance.now();
     const findings = check(code, page.dialect.value);
     page.status.textContent = describeCheck(findings, performance.now() - started);
-    const ranges = findings.map((finding) => findingRange(doc, finding));
-    showFindings(view, findings, ranges);
+    const places = findings.map((finding) => ({
+      range: findingRange(doc, finding),
+      openingRange: finding.opening ? findingRange(doc, finding.opening) : null,
+    }));
+    showFindings(view, findings, places);
     // The address bar is always a share link to what is on the page.
     const fragment = shareFragment({ dialect: page.dialect.value, code });
     page.shareLink.href = fragment;
     history.replaceState(null, "", fragment);
-    return findings.map((finding, index) => ({
-      ...ranges[index],
-      severity: finding.severity,
-      message: `${finding.message} [${finding.code}]`,
-    }));
+    return findings.flatMap((finding, index) => {
+      const { range, openingRange } = places[index];
+      const diagnostic = { ...range, severity: finding.severity, message: `${finding.message} [${finding.code}]` };
+      return openingRange ? [diagnostic, { ...openingRange, severity: "info", message: OPENING_NOTE }] : [diagnostic];
+    });
   }
 
   const view = new EditorView({

@@ -1,6 +1,9 @@
-// The playground page in headless Chromium, served from 127.0.0.1: typed
-// mistakes are listed and underlined and go once fixed, share links and the
-// dialect switch work, and no request leaves the page's origin.
+// The playground page in headless Chromium, served from 127.0.0.1: the
+// editor fills the window, typed mistakes are listed and underlined and go
+// once fixed, explanations are rendered from their Markdown and a block
+// left open is shown where it begins, share links and the dialect switch
+// work, and no request leaves the page's origin.  The explanation renderer
+// is also run alone here, on hostile text.
 //
 //   node browser_test.mjs --site DIR --chromium PATH [--screenshot FILE]
 import assert from "node:assert/strict";
@@ -12,6 +15,8 @@ import { after, before, describe, it } from "node:test";
 import { parseArgs } from "node:util";
 
 import puppeteer from "puppeteer-core";
+
+import { explanationHtml } from "../src/explanation.js";
 
 const { values: options } = parseArgs({
   options: { site: { type: "string" }, chromium: { type: "string" }, screenshot: { type: "string" } },
@@ -43,6 +48,35 @@ function serveSite(directory) {
 
 const finding = (severity, text) => ({ severity, text });
 
+describe("explanation renderer", () => {
+  it("turns an entry's Markdown into elements", () => {
+    const html = explanationHtml(
+      "### TALPO3024 — THEN expected\n\n```message\nTHEN expected\n```\n\n" +
+      "**Meaning:** `IF` needs a *THEN*.\n\n```rexx wrong\nif a = 1\n```\n\n```rexx right\nif a = 1 then\n```\n");
+    assert.match(html, /^<h3>TALPO3024 — THEN expected<\/h3>/);
+    assert.match(html, /<p class="block-label">Message:<\/p>\n<pre><code class="language-message">THEN expected\n<\/code><\/pre>/);
+    assert.match(html, /<p><strong>Meaning:<\/strong> <code>IF<\/code> needs a <em>THEN<\/em>.<\/p>/);
+    assert.match(html, /<p class="block-label">Wrong:<\/p>\n<pre><code class="language-rexx">if a = 1\n/);
+    assert.match(html, /<p class="block-label">Right:<\/p>/);
+  });
+
+  it("lets no markup of the text through", () => {
+    const cases = [
+      ["<img src=x onerror=alert(1)>", "&lt;img src=x onerror=alert(1)&gt;"],
+      ["`<b>` and <script>alert(1)</script>", "<code>&lt;b&gt;</code> and &lt;script&gt;alert(1)&lt;/script&gt;"],
+      ["```\n</code></pre><img src=x>\n```", "&lt;/code&gt;&lt;/pre&gt;&lt;img src=x&gt;"],
+      ["```x\"><img src=y> wrong\ncode\n```", "<code class=\"language-x&quot;&gt;&lt;img\">code"],
+      ["[go](javascript:alert(1))", "[go](javascript:alert(1))"],
+      ["<a href=\"x\" onclick=\"y\">", "&lt;a href=&quot;x&quot; onclick=&quot;y&quot;&gt;"],
+    ];
+    for (const [text, shown] of cases) {
+      const html = explanationHtml(text);
+      assert.ok(html.includes(shown), `${text} gave ${html}`);
+      assert.doesNotMatch(html, /<(img|script|a)\b/, text);
+    }
+  });
+});
+
 describe("playground page", () => {
   let server;
   let origin;
@@ -73,7 +107,7 @@ describe("playground page", () => {
   // A new page at the playground, once its first check is shown.
   async function openPlayground(fragment = "") {
     const page = await browser.newPage();
-    await page.setViewport({ width: 1280, height: 720 });
+    await page.setViewport({ width: 1280, height: 900 });
     page.on("request", (request) => requests.push(request.url()));
     page.on("console", (message) => {
       if (message.type() === "error") consoleErrors.push(message.text());
@@ -112,11 +146,38 @@ describe("playground page", () => {
     await page.keyboard.type(text);
   }
 
-  it("lists and underlines a typed mistake, and clears it once fixed", async () => {
+  const explanationShown = (page) => page.$eval("#explanation", (panel) => ({
+    text: panel.textContent,
+    heading: panel.querySelector("h3")?.textContent,
+    codes: [...panel.querySelectorAll("code")].map((code) => code.textContent.trim()),
+    labels: [...panel.querySelectorAll(".block-label")].map((label) => label.textContent),
+  }));
+
+  it("gives the editor the window's height below the header, the panels beside it", async () => {
+    const page = await openPlayground();
+    const layout = await page.evaluate(() => {
+      const box = (selector) => {
+        const { top, bottom, left, right } = document.querySelector(selector).getBoundingClientRect();
+        return { top, bottom, left, right };
+      };
+      return { window: innerHeight, header: box("header").bottom, editor: box("#editor .cm-editor"),
+        aside: box("aside"), scrolls: document.documentElement.scrollHeight > innerHeight };
+    });
+    assert.ok(layout.editor.top - layout.header < 40, `the editor begins at ${layout.editor.top}`);
+    assert.ok(layout.window - layout.editor.bottom < 40, `the editor ends at ${layout.editor.bottom} of ${layout.window}`);
+    assert.ok(layout.aside.left >= layout.editor.right, "the findings and the explanation are beside the editor");
+    assert.equal(layout.scrolls, false, "the page itself does not scroll");
+  });
+
+  it("lists and underlines a typed mistake, explains it, and clears it once fixed", async () => {
     const page = await openPlayground();
     const example = [finding("error", "6:3 THEN expected [TALPO3024]")];
     assert.deepEqual(await findingsOnceShown(page, example), example);
-    if (options.screenshot) await page.screenshot({ path: options.screenshot });
+    const explained = await explanationShown(page);
+    assert.equal(explained.heading, "TALPO3024 — IF or WHEN condition is not followed by THEN");
+    assert.ok(explained.codes.includes("THEN expected"), explained.codes.join(" | "));
+    assert.deepEqual(explained.labels, ["Message:", "Wrong:", "Right:"]);
+    assert.doesNotMatch(explained.text, /===|`|\*\*/);
 
     await replaceProgram(page, "/* typed */\nif 1 = 1\nsay 1\n");
     const typed = [finding("error", "3:1 THEN expected [TALPO3024]")];
@@ -144,6 +205,21 @@ describe("playground page", () => {
     assert.deepEqual(await findingsOnceShown(page, shared), shared);
     assert.deepEqual(await underlined(page), ["end"]);
     assert.equal(decodeURIComponent(new URL(page.url()).hash.replace(/^#dialect=classic&code=/, "")), program);
+    await page.close();
+  });
+
+  it("shows where a block left open begins, and goes there", async () => {
+    const program = "/* the loop is never closed */\ntotal = 0\ndo i = 1 to 5\n  total = total + i\nsay total\n";
+    const page = await openPlayground(`#dialect=modern&code=${encodeURIComponent(program)}`);
+    const open = [finding("error", "5:10 Incomplete DO [TALPO0303]")];
+    assert.deepEqual(await findingsOnceShown(page, open), open);
+    assert.equal(await page.$eval("#findings .opening-note", (note) => note.textContent),
+      "3:1 note: the block left open begins here");
+    assert.deepEqual(await page.$$eval(".cm-lintRange-info", (ranges) => ranges.map((range) => range.textContent)), ["do"]);
+    assert.equal((await explanationShown(page)).heading, "TALPO0303 — A DO block is never closed by END");
+    if (options.screenshot) await page.screenshot({ path: options.screenshot });
+    await page.click("#findings .opening-note");
+    assert.equal(await page.$eval(".cm-content .cm-activeLine", (line) => line.textContent), "do i = 1 to 5");
     await page.close();
   });
 

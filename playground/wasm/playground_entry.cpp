@@ -13,23 +13,32 @@ namespace {
 
 std::string explanation_of(talpo::RuleCode rule) {
   const talpo::Explanation* explanation = talpo::find_explanation(rule);
-  return explanation != nullptr ? talpo::render_text(*explanation) : std::string();
+  return explanation != nullptr ? talpo::render_markdown(*explanation) : std::string();
+}
+
+nlohmann::json place_json(const talpo::SourcePosition& place) {
+  return {{"line", place.line}, {"column", place.column}, {"endColumn", place.end_column}};
 }
 
 const char* severity_name(talpo::Severity severity) {
   return severity == talpo::Severity::warning ? "warning" : "error";
 }
 
-// One finding, an error or a warning.
+// One finding, an error or a warning; an error with a block left open
+// says where it begins.
 nlohmann::json finding_json(const talpo::ListedFinding& finding) {
   const talpo::SourcePosition& position = finding.position();
-  return {{"severity", severity_name(finding.severity())},
-          {"code", talpo::rule_code_text(finding.rule())},
-          {"message", finding.message()},
-          {"line", position.line},
-          {"column", position.column},
-          {"endColumn", position.end_column},
-          {"explanation", explanation_of(finding.rule())}};
+  nlohmann::json item = {{"severity", severity_name(finding.severity())},
+                         {"code", talpo::rule_code_text(finding.rule())},
+                         {"message", finding.message()},
+                         {"line", position.line},
+                         {"column", position.column},
+                         {"endColumn", position.end_column},
+                         {"explanation", explanation_of(finding.rule())}};
+  if (finding.error != nullptr && finding.error->opening.line > 0) {
+    item["opening"] = place_json(finding.error->opening);
+  }
+  return item;
 }
 
 // The errors and the warnings in the library's one order.
@@ -50,9 +59,10 @@ talpo::Dialect dialect_of(int number) {
 
 // Checks `length` bytes of UTF-8 at `bytes` in dialect `dialect` (0 classic,
 // 1 modern) and returns {"findings":[{severity, code, message, line,
-// column, endColumn, explanation}, ...]}.  Lines are 1-based and columns
-// are byte columns, as the checker counts them; the text stays valid until
-// the next call.
+// column, endColumn, explanation, opening}, ...]}: the explanation in
+// Markdown, the opening ({line, column, endColumn}) only where a block is
+// left open.  Lines are 1-based and columns are byte columns, as the
+// checker counts them; the text stays valid until the next call.
 extern "C" const char* talpo_check(const char* bytes, std::size_t length, int dialect) {
   static talpo::Checker checker;  // quiet: prints nothing, sounds nothing
   static std::string json;
