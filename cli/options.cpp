@@ -25,8 +25,7 @@ constexpr const char* kDescription =
 
 constexpr const char* kFooter =
     "Formats:\n"
-    "  gnu     path:line:column: error: text [TALPO3024] (found 'say'), one line\n"
-    "          a finding\n"
+    "  gnu     path:line:column: error: message [TALPO3024], one line a finding\n"
     "  json    one document listing every checked file and its findings\n"
     "  sarif   SARIF 2.1.0, for code-scanning services\n"
     "  github  GitHub Actions workflow commands (::error ..., and ::notice where\n"
@@ -34,9 +33,11 @@ constexpr const char* kFooter =
     "Rule codes are TALPO and the message number; TALPO0000 is the message\n"
     "without a number (a name longer than 250 characters).  --explain CODE\n"
     "prints what a message means and how to fix it.\n"
-    "(found ...) is the token the check stopped at, in REXX string notation\n"
+    "A message says what the check expected and what it found: \"expected THEN\n"
+    "after the condition, found 'say'\".  The token is in REXX string notation\n"
     "('say', \"'\"), or in hexadecimal when it holds a byte that is not\n"
-    "printable ASCII ('09'x is a tab); json has the same text as \"found\".\n"
+    "printable ASCII ('09'x is a tab); json has it as \"found\", and the\n"
+    "catalogue's text of the message as \"catalogue_text\".\n"
     "In json and sarif, bytes of a path that are not UTF-8 are replaced with\n"
     "U+FFFD; sarif URIs keep them, percent-encoded.\n"
     "Warnings (TALPOW001 ...) name mistakes an interpreter finds only when the\n"

@@ -118,7 +118,7 @@ Run with --help for more information." ] || fail "--format xml: $err"
   run --version
   [ "$out" = "talpo-check $version" ] || fail "--version printed '$out', expected 'talpo-check $version'"
   run --help
-  for word in --format --ext --files-from --stdin-name --jobs --output --quiet --dialect --explain "(found 'say')" "'09'x" TALPO0000 U+FFFD; do
+  for word in --format --ext --files-from --stdin-name --jobs --output --quiet --dialect --explain "found 'say'" "'09'x" catalogue_text TALPO0000 U+FFFD; do
     [[ $out == *"$word"* ]] || fail "--help does not mention $word"
   done
   # A path that cannot be read is named on stderr; the others are still reported.
@@ -134,7 +134,7 @@ Run with --help for more information." ] || fail "--format xml: $err"
   expect_rc 1 "--files-from list"
   [ "$(grep -c . <<<"$out")" = 1 ] || fail "--files-from list: $out"
   out=$(printf 'clean.rexx\r\nbad.rexx\n' | "$bin" --quiet --files-from - 2>&1)
-  [[ $out == "bad.rexx:"*"[TALPO3024] (found 'say')" ]] || fail "--files-from -: $out"
+  [[ $out == "bad.rexx:"*"found 'say' [TALPO3024]" ]] || fail "--files-from -: $out"
   out=$(printf 'clean.rexx\ngone.rexx\n' | "$bin" --quiet --files-from - 2>&1)
   [[ $out == *"gone.rexx: No such file or directory"* ]] || fail "--files-from, missing file: $out"
   # --ext replaces the list of extensions taken in folders (case ignored).
@@ -145,7 +145,7 @@ Run with --help for more information." ] || fail "--format xml: $err"
   [[ $out == "tree/bad.rexx:"* && $out != *prog.CMD* ]] || fail "default extensions: $out"
   # "-" reads the program from standard input, under --stdin-name.
   out=$(printf '/* x */\nif a\nsay 1\n' | "$bin" --quiet --stdin-name 'sub/prog.rexx' - 2>&1)
-  [[ $out == "sub/prog.rexx:"*"[TALPO3024] (found 'say')" ]] || fail "stdin: $out"
+  [[ $out == "sub/prog.rexx:"*"found 'say' [TALPO3024]" ]] || fail "stdin: $out"
   out=$(printf '/* x */\nsay 1\n' | "$bin" --quiet - 2>&1)
   rc=$?
   expect_rc 0 "clean program on stdin"
@@ -183,35 +183,37 @@ case_explain() {
 }
 
 case_found() {
-  # The token the check stopped at, in each format; for a construct (an
-  # argument list, a list put back after a comma) the token it begins with;
-  # none at the end of the file; bytes that are not printable in
-  # hexadecimal.
+  # The message says what the check expected and what it found: the token
+  # it stopped at (a comma or parenthesis a grammar row put back names
+  # itself; a blank that ended a clause the token after it), the end of
+  # the line or of the file, bytes that are not printable in hexadecimal.
+  # json names the token alone as "found".
   cd "$work" || return
-  # file | program (printf format)       | gnu suffix
-  while IFS='|' read -r name program want; do
+  # file | program (printf format)       | gnu message | json found
+  while IFS='|' read -r name program message found; do
     printf "$program" >"$name.rexx"
     run --quiet "$name.rexx"
-    if [ -z "$want" ]; then
-      [[ $out != *"(found"* ]] || fail "$name: no token expected: $out"
-    else
-      [[ $out == *"] (found $want)" ]] || fail "$name: expected (found $want): $out"
-    fi
+    [[ $out == *": error: $message ["* ]] || fail "$name: expected '$message': $out"
+    run --quiet --format json "$name.rexx"
+    [[ $out == *"\"found\": \"$found\""* ]] || fail "$name: expected found $found: $out"
   done <<'EOF'
-then|/* x */\nif a\nsay 1\n|'say'
-control|/* x */\nsay a \001\n|'01'x
-comma|/* x */\nsay 1,bc\n|'bc'
-eof|/* x */\ndo\n|
-call_args|/* x */\ncall f(a, b)\n|'b'
-paren_list|/* x */\nsay (a, bc + 1)\n|'bc'
+then|/* x */\nif a\nsay 1\n|expected THEN after the condition, found 'say'|'say'
+control|/* x */\nsay a \001\n|a character that may not stand in a REXX program, found '01'x|'01'x
+comma|/* x */\nsay 1,bc\n|expected the end of the clause after the expression of SAY, found ','|','
+eof|/* x */\ndo\n|END expected: a DO is still open, found the end of the file|
+call_args|/* x */\ncall f(a, b)\n|CALL takes its arguments without parentheses: CALL f a, b (or f(a, b) in an expression)|','
+paren_list|/* x */\nsay (a, bc + 1)\n|expected ")" to close the "(", found ','|','
+after_blank|/* x */\ntrace results say 1\n|expected the end of the clause: the instruction is complete, found 'say'|'say'
+line_end|/* x */\nb = a *\n|expected a term (a symbol, a string, a number or "("), found the end of the line|
 EOF
   printf '/* x */\nif a\nsay 1\n' >then.rexx
   run --quiet --format json then.rexx
   [[ $out == *'"found": "'"'say'"'"'* ]] || fail "json found: $out"
+  [[ $out == *'"catalogue_text": "THEN expected"'* ]] || fail "json catalogue text: $out"
   run --quiet --format github then.rexx
-  [[ $out == *"::THEN expected (found 'say')" ]] || fail "github found: $out"
+  [[ $out == *"::expected THEN after the condition, found 'say'" ]] || fail "github found: $out"
   run --quiet --format sarif then.rexx
-  [[ $out == *"\"text\": \"THEN expected (found 'say')\""* ]] || fail "sarif found: $out"
+  [[ $out == *"\"text\": \"expected THEN after the condition, found 'say'\""* ]] || fail "sarif found: $out"
   [[ $out == *'"helpUri": "file://'*'/messages.md#talpo3024'* ]] || fail "sarif helpUri: $out"
   [[ $out == *'"markdown": "### TALPO3024'* ]] || fail "sarif help markdown: $out"
 }
@@ -225,9 +227,9 @@ case_every_finding() {
   expect_rc 1 "three errors"
   local want
   want=$(printf '%s\n' \
-    "three.rexx:2:8: error: Invalid expression 10 [TALPO3110]" \
-    "three.rexx:4:7: error: Unmatched \"(\" in expression [TALPO3010]" \
-    "three.rexx:6:8: error: Invalid expression 10 [TALPO3110]")
+    "three.rexx:2:8: error: expected a term (a symbol, a string, a number or \"(\"), found the end of the line [TALPO3110]" \
+    "three.rexx:4:7: error: expected \")\" to close the \"(\", found the end of the line [TALPO3010]" \
+    "three.rexx:6:8: error: expected a term (a symbol, a string, a number or \"(\"), found the end of the line [TALPO3110]")
   [ "$out" = "$want" ] || fail "gnu, every finding: $out"
   [[ $err == *"1 file checked, 1 with errors (3 findings)"* ]] || fail "summary: $err"
   # --max-findings | findings shown
@@ -298,12 +300,12 @@ case_bad_inputs() {
   # Positions aside, the whole report: every bad file has its finding.
   local want
   want=$(printf '%s\n' \
-    "tree/binary.rexx: error: First line must begin with /* [TALPO3002] (found '7F'x)" \
-    "tree/binary_after_comment.rexx: error: Invalid character {'1'x} [TALPO0701] (found '01'x)" \
-    $'tree/bytes\xff\xfe.rexx: error: Invalid expression; unexpected end-of-line [TALPO4102]' \
-    "tree/empty.rexx: error: First line must begin with /* [TALPO3002]" \
-    "tree/large.rexx: error: Invalid expression; unexpected end-of-line [TALPO4102]" \
-    "tree/with blank.rexx: error: Invalid expression; unexpected end-of-line [TALPO4102]")
+    "tree/binary.rexx: error: the program must begin with a comment (\"/*\"), found '7F'x [TALPO3002]" \
+    "tree/binary_after_comment.rexx: error: a character that may not stand in a REXX program, found '01'x [TALPO0701]" \
+    $'tree/bytes\xff\xfe.rexx: error: expected an expression, found the end of the line [TALPO4102]' \
+    "tree/empty.rexx: error: the program must begin with a comment (\"/*\") [TALPO3002]" \
+    "tree/large.rexx: error: expected an expression, found the end of the line [TALPO4102]" \
+    "tree/with blank.rexx: error: expected an expression, found the end of the line [TALPO4102]")
   [ "$(sed -E 's/:[0-9]+:[0-9]+: /: /' <<<"$out")" = "$want" ] || fail "bad inputs report: $out"
   [[ $err == *"tree/loop.rexx: Too many levels of symbolic links"* ]] || fail "link loop not named: $err"
   [[ $err == *"7 files checked"* ]] || fail "files checked: $err"
@@ -348,7 +350,7 @@ case_stdin() {
     "$bin" --dialect "$dialect" - bad.rexx <&- >out 2>err
     rc=$? out=$(cat out) err=$(cat err)
     expect_rc 2 "closed standard input, $dialect"
-    [[ $out == "bad.rexx:3:1: error: THEN expected"* && $out != *stdin* ]] ||
+    [[ $out == "bad.rexx:3:1: error: expected THEN"* && $out != *stdin* ]] ||
       fail "closed standard input, $dialect: $out"
     [[ $err == "talpo-check: <stdin>: standard input is closed"$'\n'* ]] ||
       fail "closed standard input, $dialect: $err"
@@ -368,7 +370,7 @@ case_stdin() {
     fi
     rc=$? out=$(cat out) err=$(cat err)
     expect_rc 2 "more than 256 MiB on standard input, a $how"
-    [[ $out == "bad.rexx:3:1: error: THEN expected"* && $out != *stdin* ]] || fail "256 MiB and one byte, a $how: $out"
+    [[ $out == "bad.rexx:3:1: error: expected THEN"* && $out != *stdin* ]] || fail "256 MiB and one byte, a $how: $out"
     [[ $err == "talpo-check: <stdin>: standard input holds more than 256 MiB, the most a program read from it may have; name the file instead"$'\n'* ]] ||
       fail "256 MiB and one byte, a $how: $err"
   done
@@ -437,7 +439,7 @@ EOF
     for pass in 1 2; do
       run $args
       expect_rc 1 "talpo-check $args, pass $pass"
-      [ "$(cat "$report")" = "dir/bad.rexx:3:1: error: THEN expected [TALPO3024] (found 'say')" ] ||
+      [ "$(cat "$report")" = "dir/bad.rexx:3:1: error: expected THEN after the condition, found 'say' [TALPO3024]" ] ||
         fail "talpo-check $args, pass $pass: $(cat "$report")"
     done
   done <<'EOF'
@@ -471,7 +473,7 @@ case_files_from() {
   printf 'bad.rexx\n./bad.rexx\nlink.rexx\nlinked\nbad.rexx\n' >list
   run --quiet --files-from list
   expect_rc 1 "a file listed four times"
-  [ "$out" = "bad.rexx:3:1: error: THEN expected [TALPO3024] (found 'say')" ] || fail "listed four times: $out"
+  [ "$out" = "bad.rexx:3:1: error: expected THEN after the condition, found 'say' [TALPO3024]" ] || fail "listed four times: $out"
   [ "$err" = "talpo-check: --files-from: folders are not walked (first: linked)" ] ||
     fail "a link to a folder: $err"
   # A file named, and reached in a folder named twice: checked once.
@@ -495,7 +497,7 @@ case_files_from() {
     printf '%s\0' "$odd" "$blank" "$accent" notes.txt | "$bin" --quiet "$flag" --files-from - >out 2>err
     rc=$? out=$(cat out) err=$(cat err)
     expect_rc 1 "$flag --files-from -"
-    [ "$(grep -c 'THEN expected' <<<"$out")" = 3 ] && [[ $out == *"$odd:3:1"* && $out == *"$blank:3:1"* && $out == *"$accent:3:1"* ]] ||
+    [ "$(grep -c 'expected THEN' <<<"$out")" = 3 ] && [[ $out == *"$odd:3:1"* && $out == *"$blank:3:1"* && $out == *"$accent:3:1"* ]] ||
       fail "$flag --files-from -: $out $err"
   done
   printf 'bad.rexx\0' | "$bin" --quiet --null bad.rexx >out 2>err

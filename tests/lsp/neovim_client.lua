@@ -37,7 +37,7 @@ local function run()
   local d = diagnostics[1]
   check(d.lnum == 2, 'diagnostic line ' .. d.lnum .. ', expected 2 (0-based)')
   check(d.col == 0, 'diagnostic column ' .. d.col .. ', expected 0')
-  check(d.message == 'THEN expected', 'diagnostic message "' .. d.message .. '"')
+  check(d.message:find('expected THEN', 1, true) == 1, 'diagnostic message "' .. d.message .. '"')
   check(d.severity == vim.diagnostic.severity.ERROR, 'the diagnostic is not an error')
   check(d.source == 'talpo', 'diagnostic source ' .. tostring(d.source))
 

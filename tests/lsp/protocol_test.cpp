@@ -195,7 +195,7 @@ TEST(Protocol, ScriptedSession) {
   EXPECT_EQ(diagnostic.at("code"), "TALPO3024");
   EXPECT_EQ(diagnostic.at("severity"), 1);
   EXPECT_EQ(diagnostic.at("source"), "talpo");
-  EXPECT_EQ(diagnostic.at("message"), "THEN expected");
+  EXPECT_EQ(diagnostic.at("message"), "expected THEN after the condition, found 'say'");
   const std::string href = diagnostic.at("codeDescription").at("href");
   EXPECT_EQ(href.rfind("file://", 0), 0u) << href;
   EXPECT_NE(href.find("/messages.md#talpo3024"), std::string::npos) << href;

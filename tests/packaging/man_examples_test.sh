@@ -55,7 +55,7 @@ if command -v nvim >/dev/null && [[ -n $vim_line ]]; then
     -c 'qall!' >/dev/null 2>&1 || true
   [[ -f qf.txt ]] || fail "Neovim wrote no quickfix list"
   if [[ -f qf.txt ]]; then
-    grep -q '^1 3 error: THEN expected' qf.txt || fail "the finding is not in the quickfix list: $(cat qf.txt)"
+    grep -q '^1 3 error: expected THEN after the condition' qf.txt || fail "the finding is not in the quickfix list: $(cat qf.txt)"
     ! grep -q 'checked' qf.txt || fail "the summary is in the quickfix list: $(cat qf.txt)"
   fi
 fi

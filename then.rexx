@@ -1,0 +1,1 @@
+/* x */\nif a\nsay 1\n
