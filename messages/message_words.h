@@ -22,11 +22,12 @@ struct WordsEntry {
   const char* words;  // one placeholder at most: %d, %X, %c or %s, taking the report's value
 };
 
-constexpr int message_words_size = 98;
+constexpr int message_words_size = 106;
 extern const WordsEntry message_words[message_words_size];
 
 // The row for a number in the context of the clause the check failed in:
-// the first row of that number whose context is `clause_word` or TK_ANY;
+// the first row of that number whose context is `clause_word` or TK_ANY
+// (a number's rows for an instruction stand before its row for any);
 // nullptr when the number has none.
 const WordsEntry* find_words(int number, bool internal, TokenCode clause_word = TK_ANY);
 

@@ -1,8 +1,10 @@
 // Every message of both catalogues prints its exact text and sounds as the
 // alarm says.
 #include <gtest/gtest.h>
+#include <talpo/check.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "check/reports.h"
@@ -43,6 +45,48 @@ TEST(MessageWords, EveryCodeHasItsWords) {
                                            row.number == kUnnumberedMessage || row.number == 31;
     EXPECT_TRUE(exists);
     EXPECT_EQ(std::strchr(row.words, '\n'), nullptr) << "one line";
+  }
+}
+
+// A number's rows for an instruction come before its row for any clause,
+// which find_words would otherwise always take first.
+TEST(MessageWords, RowsForAnInstructionComeFirst) {
+  for (std::size_t i = 0; i < std::size(message_words); ++i) {
+    if (message_words[i].context != TK_ANY) continue;
+    for (std::size_t later = i + 1; later < std::size(message_words); ++later) {
+      EXPECT_FALSE(message_words[later].number == message_words[i].number &&
+                   message_words[later].internal == message_words[i].internal)
+          << message_words[i].number << " has a row after its row for any clause";
+    }
+  }
+}
+
+// The instruction a clause began with words the message where that helps.
+TEST(MessageWords, TheInstructionChoosesTheWords) {
+  struct Case {
+    const char* program;
+    const char* message;
+  } cases[] = {
+      {"/* */\ncall f(a, b)\n",
+       "CALL takes its arguments without parentheses: CALL f a, b (or f(a, b) in an expression)"},
+      {"/* */\nx = f(a, b\n",
+       "expected \",\" or \")\" after a function's argument, found the end of the line"},
+      {"/* */\nif a then call g(1, 2)\n",
+       "CALL takes its arguments without parentheses: CALL f a, b (or f(a, b) in an expression)"},
+      {"/* */\ncall g; x = (a, b)\n", "expected \")\" to close the \"(\", found ','"},
+      {"/* */\nprocedure expose 1\n", "expected a variable name after EXPOSE, found '1'"},
+      {"/* */\ndrop 1\n", "expected a variable name after DROP, found '1'"},
+      {"/* */\nnop nop\n",
+       "expected the end of the clause: NOP takes nothing after it, found 'nop'"},
+      {"/* */\ndo i = 1 while x until y\nend\n",
+       "expected the end of the DO header (TO, BY and FOR before at most one WHILE or UNTIL), "
+       "found 'until'"},
+  };
+  Checker checker;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    const CheckResult result = checker.check_memory("case.rexx", c.program, {});
+    EXPECT_STREQ(result.message, c.message);
   }
 }
 
