@@ -171,7 +171,7 @@ describe("playground page", () => {
 
   it("lists and underlines a typed mistake, explains it, and clears it once fixed", async () => {
     const page = await openPlayground();
-    const example = [finding("error", "6:3 THEN expected [TALPO3024]")];
+    const example = [finding("error", "6:3 expected THEN after the condition, found 'count' [TALPO3024]")];
     assert.deepEqual(await findingsOnceShown(page, example), example);
     const explained = await explanationShown(page);
     assert.equal(explained.heading, "TALPO3024 — IF or WHEN condition is not followed by THEN");
@@ -180,12 +180,12 @@ describe("playground page", () => {
     assert.doesNotMatch(explained.text, /===|`|\*\*/);
 
     await replaceProgram(page, "/* typed */\nif 1 = 1\nsay 1\n");
-    const typed = [finding("error", "3:1 THEN expected [TALPO3024]")];
+    const typed = [finding("error", "3:1 expected THEN after the condition, found 'say' [TALPO3024]")];
     assert.deepEqual(await findingsOnceShown(page, typed), typed);
     assert.deepEqual(await underlined(page), ["say"]);
     await page.hover(".cm-lintRange-error");
     await page.waitForSelector(".cm-tooltip-lint", { timeout: 5000 });
-    assert.equal(await page.$eval(".cm-tooltip-lint", (tip) => tip.textContent), "THEN expected [TALPO3024]");
+    assert.equal(await page.$eval(".cm-tooltip-lint", (tip) => tip.textContent), "expected THEN after the condition, found 'say' [TALPO3024]");
     assert.match(await page.$eval("#explanation", (panel) => panel.textContent), /^TALPO3024 /);
 
     await page.click("#findings li");  // the cursor goes to the finding
@@ -201,7 +201,7 @@ describe("playground page", () => {
     const program = "/* shared */\nsay 'é🙂' ; end\n";
     const page = await openPlayground(`#dialect=classic&code=${encodeURIComponent(program)}`);
     assert.equal(await page.$eval("#dialect", (select) => select.value), "classic");
-    const shared = [finding("error", "2:16 Unexpected or unmatched END [TALPO3023]")];
+    const shared = [finding("error", "2:16 this END has no DO or SELECT to close [TALPO3023]")];
     assert.deepEqual(await findingsOnceShown(page, shared), shared);
     assert.deepEqual(await underlined(page), ["end"]);
     assert.equal(decodeURIComponent(new URL(page.url()).hash.replace(/^#dialect=classic&code=/, "")), program);
@@ -211,7 +211,7 @@ describe("playground page", () => {
   it("shows where a block left open begins, and goes there", async () => {
     const program = "/* the loop is never closed */\ntotal = 0\ndo i = 1 to 5\n  total = total + i\nsay total\n";
     const page = await openPlayground(`#dialect=modern&code=${encodeURIComponent(program)}`);
-    const open = [finding("error", "5:10 Incomplete DO [TALPO0303]")];
+    const open = [finding("error", "5:10 END expected: a DO is still open, found the end of the file [TALPO0303]")];
     assert.deepEqual(await findingsOnceShown(page, open), open);
     assert.equal(await page.$eval("#findings .opening-note", (note) => note.textContent),
       "3:1 note: the block left open begins here");
@@ -227,10 +227,10 @@ describe("playground page", () => {
     const program = "say 1 +\nsay 2\nsignal nowhere\nx = (1\n";
     const page = await openPlayground(`#dialect=modern&code=${encodeURIComponent(program)}`);
     const expected = [
-      finding("error", "1:8 Invalid expression 10 [TALPO3110]"),
+      finding("error", "1:8 expected a term (a symbol, a string, a number or \"(\"), found the end of the line [TALPO3110]"),
       finding("warning", "3:8 SIGNAL names the label nowhere, which is not in the file [TALPOW001]"),
       finding("warning", "4:1 this clause can never run: it follows an unconditional SIGNAL [TALPOW004]"),
-      finding("error", "4:7 Unmatched \"(\" in expression [TALPO3010]"),
+      finding("error", "4:7 expected \")\" to close the \"(\", found the end of the line [TALPO3010]"),
     ];
     assert.deepEqual(await findingsOnceShown(page, expected), expected);
     assert.equal((await page.$$(".cm-lintRange-warning")).length, 2);
