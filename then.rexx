@@ -1,1 +1,0 @@
-/* x */\nif a\nsay 1\n
