@@ -50,9 +50,11 @@ bool lexical_number(const Finding& finding) {
   return finding.number == 0 || (finding.number >= 502 && finding.number <= 506);
 }
 
-// Messages of the checker's own limits and of a source that is no program.
+// Messages of the checker's own limits, of a source that is no program, and
+// of a comment left open, which takes the rest of the source with it.
 bool final_message(int number) {
-  return number < 300 || (number >= 307 && number <= 309) || number == 3002 || number >= 9000;
+  return number < 300 || (number >= 307 && number <= 309) || number == 501 || number == 3002 ||
+         number >= 9000;
 }
 
 StopKind kind_of_stop(const Run& run) {
@@ -139,6 +141,8 @@ enum class Skip : uint8_t { clause_ended, source_ended, stopped };
 // stack one at a time and come off at once.
 Skip skip_rest_of_clause(Run& run) {
   if (run.recovery.after_clause_end) return Skip::clause_ended;
+  // The clause's finding is taken: a stop on the way is a report of its own.
+  run.finding = Finding{};
   SyntaxStack& stack = run.statement.syntax_stack;
   // Room for the token asked for; the entries go at the roll-back anyway.
   if (stack.top >= syntax_stack_limit) stack.top = syntax_stack_limit - 1;

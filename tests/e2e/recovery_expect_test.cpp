@@ -196,6 +196,18 @@ TEST(EveryFinding, LexicalErrorInTheFirstInstruction) {
   }
 }
 
+// A lexical error in the rest of a failed clause ends that clause at its
+// line end: the clause's finding is given once, and the check goes on.
+TEST(EveryFinding, LexicalErrorInTheRestOfAFailedClause) {
+  Checker checker;
+  for (const Dialect dialect : {Dialect::classic, Dialect::modern}) {
+    SCOPED_TRACE(dialect == Dialect::modern ? "modern" : "classic");
+    (void)checker.check_memory("t", "/* */\n/U\xe2\nsay 1 +\n",
+                               {.dialect = dialect, .all_findings = true});
+    EXPECT_EQ(found(checker.findings()), (std::vector<Expected>{{3110, 2}, {3110, 3}}));
+  }
+}
+
 // A check with every finding of a file that is no program, or that is cut
 // by an unclosed comment, gives that one finding and ends.
 TEST(EveryFinding, FindingsThatEndTheCheck) {
@@ -206,6 +218,11 @@ TEST(EveryFinding, FindingsThatEndTheCheck) {
   } cases[] = {
       {"say 1 +\n", 3002, 1},                                 // classic: no first-line comment
       {"/* */\nsay 1 +\nsay 2\n/* open\nsay 3 +\n", 501, 2},  // the comment runs to the end
+      // Opened after a blank: a block still open at the end, or a continued
+      // clause, is no finding of its own, and nothing comes after the 501.
+      {"/* */\ndo\n  x = 1\n /* open\n", 501, 1},
+      {"/* */\nx = 1 ,\n /* open\n", 501, 1},
+      {"/* */\nx = (\ndo\n /* open\n", 501, 2},
   };
   Checker checker;
   for (const Case& c : cases) {
