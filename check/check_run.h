@@ -10,8 +10,8 @@ struct Run;
 struct DialectTables;
 
 // Resets the run, checks the file at `path` and returns its finding, as
-// Checker::check_file does.
-CheckResult check_file_on(Run& run, const char* path);
+// Checker::check_file does; `keep_bytes` false streams a regular file too.
+CheckResult check_file_on(Run& run, const char* path, bool keep_bytes = true);
 
 // The early checks on or off, and the codes silenced, as `options` ask.
 void set_early_checks(Run& run, const CheckOptions& options);

@@ -247,12 +247,12 @@ void serve_bytes(Run& run, std::string_view bytes, bool read_failed) {
 
 }  // namespace
 
-CheckResult check_file_on(Run& run, const char* path) {
+CheckResult check_file_on(Run& run, const char* path, bool keep_bytes) {
   reset_run(run);
   run.source_name = path;
   // The offsets and the suppression comments read the bytes the check
   // read; a file the reader streams (a pipe) has none to give.
-  const FileBytes file(path);
+  const FileBytes file(keep_bytes ? path : nullptr);
   if (file.loaded()) serve_bytes(run, file.bytes(), file.read_failed());
   start_early_checks(run, file.bytes());
   const int status = check_source(run);
@@ -420,7 +420,8 @@ int check_once_with_recovery(Run& run, std::string_view bytes, const char* path,
 CheckResult check_all_on(Run& run, std::string_view bytes, const char* path,
                          const CheckOptions& options, std::vector<CheckResult>& findings) {
   set_early_checks(run, options);
-  const FileBytes file(path);  // the bytes of `path` checked, located and suppressed
+  // The bytes of `path` checked, located and suppressed.
+  const FileBytes file(options.byte_offsets || options.warnings ? path : nullptr);
   if (file.loaded()) bytes = file.bytes();
   const auto limit = static_cast<std::size_t>(options.max_findings > 0 ? options.max_findings : 0);
   if (limit > findings.capacity()) findings.reserve(limit);
@@ -467,7 +468,8 @@ CheckResult Checker::check_file(const char* path, const CheckOptions& options) {
   }
   run_->dialect = tables_of(options.dialect);
   set_early_checks(*run_, options);
-  const CheckResult result = check_file_on(*run_, path);
+  const bool keep_bytes = options.byte_offsets || options.warnings;
+  const CheckResult result = check_file_on(*run_, path, keep_bytes);
   keep_only(findings_, result);
   list_findings();
   return result;

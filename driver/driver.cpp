@@ -96,7 +96,10 @@ int check_named_file(Checker& checker, Console& console, const char* source) {
     checker.show_message(1);
     return 1;
   }
-  return checker.check_file(source, {.dialect = Dialect::classic}).ran_to_end ? 0 : 1;
+  // The report shows lines and columns only: the file is streamed, in a
+  // few pages whatever its size.
+  const CheckOptions options{.dialect = Dialect::classic, .byte_offsets = false};
+  return checker.check_file(source, options).ran_to_end ? 0 : 1;
 }
 
 }  // namespace

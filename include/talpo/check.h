@@ -109,6 +109,12 @@ struct CheckOptions {
   bool all_findings = false;
   // With all_findings: the most findings a check gives; 0 for no limit.
   int max_findings = 100;
+  // Fill the byte offsets of the places (SourcePosition::offset): a regular
+  // file is then read whole before it is checked, and memory grows with
+  // it.  Without them, and without the early checks (whose suppression
+  // comments read the bytes too), check_file streams every file in a few
+  // pages, as it does a pipe, and the offsets stay -1.
+  bool byte_offsets = true;
 };
 
 // A place in the program: 1-based line and byte columns (a tab is one

@@ -166,6 +166,17 @@ TEST(Checker, OffsetsLocateEachPlaceInTheBytes) {
     EXPECT_EQ(result.opening.end_offset, c.opening_end);
     const std::string path = testing::write_temp_file("offsets.rexx", c.source);
     expect_same(checker.check_file(path.c_str(), {c.dialect}), result);
+    // Without offsets the file is streamed: the same places, no offsets.
+    for (const bool all_findings : {false, true}) {
+      const CheckResult streamed = checker.check_file(
+          path.c_str(),
+          {.dialect = c.dialect, .all_findings = all_findings, .byte_offsets = false});
+      EXPECT_EQ(streamed.position.line, result.position.line);
+      EXPECT_EQ(streamed.position.column, result.position.column);
+      EXPECT_EQ(streamed.opening.line, result.opening.line);
+      EXPECT_EQ(streamed.position.offset, -1);
+      EXPECT_EQ(streamed.opening.offset, -1);
+    }
   }
 }
 
