@@ -362,13 +362,32 @@ struct FindingList {
   bool cut = false;
 };
 
-void take_into_list(void* context, const Run& run, int status) {
+bool before(const SourcePosition& a, const SourcePosition& b) {
+  return a.line < b.line || (a.line == b.line && a.column < b.column);
+}
+
+// The reader reaches each finding's place after the one before: a finding
+// placed before the latest kept, or the same finding again, comes from a
+// clause put back for a failed one (shown where its block began), not
+// from the source.
+bool echoes_kept(const std::vector<CheckResult>& results, const CheckResult& result) {
+  if (results.empty() || result.position.line == 0) return false;
+  const CheckResult& latest = results.back();
+  if (before(result.position, latest.position)) return true;
+  return !before(latest.position, result.position) &&
+         latest.message_number == result.message_number;
+}
+
+bool take_into_list(void* context, const Run& run, int status) {
   FindingList& list = *static_cast<FindingList*>(context);
   if (list.results.size() == list.results.capacity()) {
     list.cut = true;
-    return;
+    return true;
   }
-  list.results.push_back(result_of(run, status));
+  const CheckResult result = result_of(run, status);
+  if (echoes_kept(list.results, result)) return false;
+  list.results.push_back(result);
+  return true;
 }
 
 // The early checks after a check with recovery: it read the whole file

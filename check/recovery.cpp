@@ -375,8 +375,8 @@ bool take_finding(Run& run, int status) {
   // Binary data after a finding: the file is no program, as that finding
   // already says; the check ends there without another.
   if (recovery.recovered && binary_data(run.finding)) return true;
-  ++recovery.findings;
-  if (recovery.sink.take != nullptr) recovery.sink.take(recovery.sink.context, run, status);
+  const FindingSink& sink = recovery.sink;
+  if (sink.take == nullptr || sink.take(sink.context, run, status)) ++recovery.findings;
   return true;
 }
 

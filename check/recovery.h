@@ -18,8 +18,9 @@ struct Run;
 struct FindingSink {
   void* context = nullptr;
   // `status` is what the machine returned: 0 at a syntax error, 1 when a
-  // lexical error or a limit stopped it.
-  void (*take)(void* context, const Run& run, int status) = nullptr;
+  // lexical error or a limit stopped it.  False when the sink let the
+  // finding go (it counts for nothing).
+  bool (*take)(void* context, const Run& run, int status) = nullptr;
 };
 
 // The syntax stack below a clause's first token and the row that asked

@@ -208,6 +208,30 @@ TEST(EveryFinding, LexicalErrorInTheRestOfAFailedClause) {
   }
 }
 
+// A clause put back for a failed one is shown where its block began: what
+// it fails on there is no finding of the source's, and the findings stay
+// in file order, each once.
+TEST(EveryFinding, NoFindingBeforeTheLatestOrTwice) {
+  const char* const programs[] = {
+      "select\n when a\n  then\n   end\nend\n",
+      "select\n when a\n  then-x: y\nselect\n when a\n  then\n   end\nend\n\n   end\nend\n",
+      "do\n  nop\nif a then\n  do\n    \xff nop\n  end\nelse\n\n  end\n",
+  };
+  Checker checker;
+  for (const char* program : programs) {
+    SCOPED_TRACE(program);
+    (void)checker.check_memory("t", program, {.all_findings = true, .max_findings = 0});
+    const std::span<const CheckResult> findings = checker.findings();
+    for (std::size_t i = 1; i < findings.size(); ++i) {
+      const SourcePosition& before = findings[i - 1].position;
+      const SourcePosition& after = findings[i].position;
+      EXPECT_TRUE(after.line > before.line ||
+                  (after.line == before.line && after.column > before.column))
+          << findings[i].message_number << " at " << after.line << ":" << after.column;
+    }
+  }
+}
+
 // A check with every finding of a file that is no program, or that is cut
 // by an unclosed comment, gives that one finding and ends.
 TEST(EveryFinding, FindingsThatEndTheCheck) {
