@@ -2,6 +2,8 @@
 // reading of comments, strings and symbols in the document's dialect.
 #include "lsp/labels.h"
 
+#include <talpo/words.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -47,8 +49,8 @@ class Tokens final : public LexemeVisitor {
     continued_ = lexeme.kind == LexemeKind::comma;
     clause_start_ = instruction_start_ = lexeme.kind == LexemeKind::semicolon || label_colon;
     if (lexeme.kind == LexemeKind::symbol) {
-      instruction_start_ = same_word(lexeme.text, "THEN") || same_word(lexeme.text, "ELSE") ||
-                           same_word(lexeme.text, "OTHERWISE");
+      const ClauseWord* word = find_clause_word(lexeme.text);
+      instruction_start_ = word != nullptr && word->instruction_follows;
     }
   }
 

@@ -12,6 +12,7 @@
 
 #include "core/text_folding.h"
 #include "grammar/builtin_arities.h"
+#include "scanner/keywords.h"
 #include "scanner/scan_run.h"
 
 namespace talpo {
@@ -176,122 +177,26 @@ void record(EarlyRecord& early, RecordedName* table, int& count, int limit, cons
 }
 
 // The words a clause may begin with that the record follows.
-enum class Word : uint8_t {
-  none,
-  signal,
-  call,
-  do_,
-  select,
-  end,
-  leave,
-  iterate,
-  exit,
-  return_,
-  procedure,
-  else_,
-  then,
-  when,
-  otherwise,
-  numeric,
-  parse,
-  address,
-  trace
-};
-
-bool same_word(const char* text, std::string_view word) {
-  for (std::size_t i = 1; i < word.size(); ++i) {
-    if (upper(text[i]) != word[i]) return false;
-  }
-  return true;
-}
-
-// The word `text` is, ASCII case ignored.  Runs at every clause that
-// begins with a symbol, so the length and the first letter choose the one
-// or few words to compare, and the text is not copied.
-Word clause_word(const char* text) {
-  std::size_t length = 0;
-  while (length < 10 && text[length] != '\0') ++length;
-  const char first = upper(text[0]);
-  auto is = [&](std::string_view word, Word kind) {
-    return first == word[0] && same_word(text, word) ? kind : Word::none;
-  };
-  switch (length) {
-    case 2:
-      return is("DO", Word::do_);
-    case 3:
-      return is("END", Word::end);
-    case 4:
-      switch (first) {
-        case 'C':
-          return is("CALL", Word::call);
-        case 'E':
-          return is("EXIT", Word::exit) != Word::none ? Word::exit : is("ELSE", Word::else_);
-        case 'T':
-          return is("THEN", Word::then);
-        case 'W':
-          return is("WHEN", Word::when);
-        default:
-          return Word::none;
-      }
-    case 5:
-      switch (first) {
-        case 'L':
-          return is("LEAVE", Word::leave);
-        case 'P':
-          return is("PARSE", Word::parse);
-        case 'T':
-          return is("TRACE", Word::trace);
-        default:
-          return Word::none;
-      }
-    case 6:
-      switch (first) {
-        case 'S':
-          return is("SIGNAL", Word::signal) != Word::none ? Word::signal
-                                                          : is("SELECT", Word::select);
-        case 'R':
-          return is("RETURN", Word::return_);
-        default:
-          return Word::none;
-      }
-    case 7:
-      switch (first) {
-        case 'I':
-          return is("ITERATE", Word::iterate);
-        case 'N':
-          return is("NUMERIC", Word::numeric);
-        case 'A':
-          return is("ADDRESS", Word::address);
-        default:
-          return Word::none;
-      }
-    case 9:
-      return first == 'P' ? is("PROCEDURE", Word::procedure) : is("OTHERWISE", Word::otherwise);
-    default:
-      return Word::none;
-  }
-}
-
-ClauseKind clause_kind(Word word) {
+ClauseKind clause_kind(TokenCode word) {
   switch (word) {
-    case Word::signal:
+    case KW_SIGNAL:
       return ClauseKind::signal;
-    case Word::call:
+    case KW_CALL:
       return ClauseKind::call;
-    case Word::do_:
+    case KW_DO:
       return ClauseKind::do_;
-    case Word::select:
+    case KW_SELECT:
       return ClauseKind::select;
-    case Word::end:
+    case KW_END:
       return ClauseKind::end;
-    case Word::leave:
+    case KW_LEAVE:
       return ClauseKind::leave;
-    case Word::iterate:
+    case KW_ITERATE:
       return ClauseKind::iterate;
-    case Word::exit:
-    case Word::return_:
+    case KW_EXIT:
+    case KW_RETURN:
       return ClauseKind::exit_or_return;
-    case Word::procedure:
+    case KW_PROCEDURE:
       return ClauseKind::procedure;
     default:
       return ClauseKind::other;
@@ -336,9 +241,9 @@ void check_arity(EarlyRecord& early, int16_t builtin, int count, const TokenPlac
 
 // A clause begins with the delivered token on top of the syntax stack.
 void begin_clause(EarlyRecord& early, TokenCode code, const char* text, const TokenPlace& place) {
-  const Word word = code == TK_SYMBOL || code == SK_THEN ? clause_word(text) : Word::none;
-  const bool closes = code == TK_LABEL || word == Word::end || word == Word::else_ ||
-                      word == Word::when || word == Word::otherwise || word == Word::then;
+  const TokenCode word = code == TK_SYMBOL || code == SK_THEN ? clause_word_code(text) : TK_SYMBOL;
+  const bool closes = code == TK_LABEL || word == KW_END || word == KW_ELSE || word == SK_WHEN ||
+                      word == SK_OTHERWISE || word == SK_THEN;
   if (early.transfer_ended && !closes) {
     warn(early, WarningCode::unreachable_clause, place,
          "this clause can never run: it follows an unconditional %s", early.transfer_word);
@@ -361,12 +266,12 @@ void begin_clause(EarlyRecord& early, TokenCode code, const char* text, const To
     early.start_next = true;
     return;
   }
-  if (word == Word::else_ || word == Word::then) {
+  if (word == KW_ELSE || word == SK_THEN) {
     early.branch_next = true;
     early.start_next = true;
     return;
   }
-  if (word == Word::otherwise) {
+  if (word == SK_OTHERWISE) {
     early.start_next = true;
     return;
   }
@@ -375,8 +280,8 @@ void begin_clause(EarlyRecord& early, TokenCode code, const char* text, const To
     return;
   }
   early.clause = clause_kind(word);
-  early.subkeywords_follow = word == Word::signal || word == Word::numeric || word == Word::parse ||
-                             word == Word::address || word == Word::trace;
+  early.subkeywords_follow = word == KW_SIGNAL || word == KW_NUMERIC || word == KW_PARSE ||
+                             word == KW_ADDRESS || word == KW_TRACE;
   if (early.clause == ClauseKind::procedure && !early.after_label) {
     warn(early, WarningCode::misplaced_procedure, place, "%s",
          "PROCEDURE is not the first instruction after a label");
@@ -386,7 +291,7 @@ void begin_clause(EarlyRecord& early, TokenCode code, const char* text, const To
   if (early.clause == ClauseKind::select) push_block(early, BlockKind::select);
   if (early.clause == ClauseKind::end) pop_block(early);
   if (early.clause == ClauseKind::exit_or_return)
-    early.transfer_word = word == Word::exit ? "EXIT" : "RETURN";
+    early.transfer_word = word == KW_EXIT ? "EXIT" : "RETURN";
 }
 
 void note_target(EarlyRecord& early, const char* text, const TokenPlace& place) {

@@ -6,33 +6,75 @@
 
 namespace talpo {
 
-constexpr KeywordRow toknam[toknam_count] = {
-    {KW_ADDRESS, "address"},
-    {KW_ARG, "arg"},
-    {KW_CALL, "call"},
-    {KW_DO, "do"},
-    {KW_DROP, "drop"},
-    {KW_ELSE, "else"},
-    {KW_END, "end"},
-    {KW_EXIT, "exit"},
-    {KW_IF, "if"},
-    {KW_INTERPRET, "interpret"},
-    {KW_ITERATE, "iterate"},
-    {KW_LEAVE, "leave"},
-    {KW_NOP, "nop"},
-    {KW_NUMERIC, "numeric"},
-    {KW_OPTIONS, "options"},
-    {KW_PARSE, "parse"},
-    {KW_PROCEDURE, "procedure"},
-    {KW_PULL, "pull"},
-    {KW_PUSH, "push"},
-    {KW_QUEUE, "queue"},
-    {KW_RETURN, "return"},
-    {KW_SAY, "say"},
-    {KW_SELECT, "select"},
-    {KW_SIGNAL, "signal"},
-    {KW_TRACE, "trace"},
+namespace {
+
+// The one table of clause words, as the front-ends see it and with the
+// codes the scanner gives.
+struct ClauseWordRow {
+  ClauseWord shown;
+  TokenCode code;
 };
+
+constexpr ClauseWordRow kClauseWordRows[] = {
+#define CLAUSE_WORD(word, code, role, instruction_follows) \
+  {{word, WordRole::role, instruction_follows}, code},
+#include "scanner/clause_words.def"
+#undef CLAUSE_WORD
+};
+
+constexpr auto make_clause_words() {
+  std::array<ClauseWord, std::size(kClauseWordRows)> words{};
+  for (std::size_t i = 0; i < words.size(); ++i) words[i] = kClauseWordRows[i].shown;
+  return words;
+}
+
+constexpr auto kClauseWords = make_clause_words();
+
+constexpr std::size_t count_of(WordRole role) {
+  std::size_t count = 0;
+  for (const ClauseWordRow& row : kClauseWordRows) count += row.shown.role == role ? 1 : 0;
+  return count;
+}
+
+constexpr KeywordRow keyword_row(const ClauseWordRow& row) {
+  KeywordRow keyword{row.code, {}};
+  for (std::size_t at = 0; at < row.shown.word.size(); ++at) keyword.name[at] = row.shown.word[at];
+  return keyword;
+}
+
+static_assert(count_of(WordRole::instruction) == toknam_count);
+
+constexpr std::array<KeywordRow, toknam_count> make_toknam() {
+  std::array<KeywordRow, toknam_count> rows{};
+  std::size_t next = 0;
+  for (const ClauseWordRow& row : kClauseWordRows) {
+    if (row.shown.role == WordRole::instruction) rows[next++] = keyword_row(row);
+  }
+  return rows;
+}
+
+// THEN, WHEN and OTHERWISE with their codes.
+struct BranchWord {
+  FoldedKey key;
+  TokenCode code = TK_SYMBOL;
+};
+
+constexpr auto make_branch_words() {
+  std::array<BranchWord, count_of(WordRole::branch)> words{};
+  std::size_t next = 0;
+  for (const ClauseWordRow& row : kClauseWordRows) {
+    if (row.shown.role == WordRole::branch) {
+      words[next++] = {folded_key(row.shown.word.data()), row.code};
+    }
+  }
+  return words;
+}
+
+constexpr auto kBranchWords = make_branch_words();
+
+}  // namespace
+
+constexpr std::array<KeywordRow, toknam_count> toknam = make_toknam();
 
 namespace {
 
@@ -118,6 +160,31 @@ TokenCode keyword_code(const FoldedKey& key) {
 
 TokenCode lookup_keyword(const char* text) {
   return keyword_code(folded_key(text));
+}
+
+TokenCode clause_word_code(const char* text) {
+  const FoldedKey key = folded_key(text);
+  const TokenCode keyword = keyword_code(key);
+  if (keyword != TK_SYMBOL) return keyword;
+  for (const BranchWord& branch : kBranchWords) {
+    if (branch.key == key) return branch.code;
+  }
+  return TK_SYMBOL;
+}
+
+std::span<const ClauseWord> clause_words() {
+  return kClauseWords;
+}
+
+const ClauseWord* find_clause_word(std::string_view text) {
+  char word[kKeyLength + 1] = {};  // a NUL-terminated copy, as the key reads it
+  if (text.size() >= sizeof word || text.find('\0') != std::string_view::npos) return nullptr;
+  for (std::size_t at = 0; at < text.size(); ++at) word[at] = text[at];
+  const FoldedKey key = folded_key(word);
+  for (const ClauseWord& row : kClauseWords) {
+    if (folded_key(row.word.data()) == key) return &row;
+  }
+  return nullptr;
 }
 
 bool is_keyword(ScanRun& run, const char* text) {

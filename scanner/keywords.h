@@ -2,6 +2,9 @@
 // sub-keyword conversion by the innermost expression's context.
 #pragma once
 
+#include <talpo/words.h>
+
+#include <array>
 #include <cstdint>
 
 #include "core/action_state.h"
@@ -17,12 +20,18 @@ struct KeywordRow {
   char name[10];  // lower case, NUL-padded
 };
 
+// The rows of scanner/clause_words.def that are instruction keywords.
 constexpr int toknam_count = 25;
-extern const KeywordRow toknam[toknam_count];
+extern const std::array<KeywordRow, toknam_count> toknam;
 
 // The KW_ code of `text` when it spells an instruction keyword (only the
 // letters A-Z and a-z fold, exact whole-text comparison), else TK_SYMBOL.
 TokenCode lookup_keyword(const char* text);
+
+// The code of `text` when it begins or divides a clause as an instruction
+// keyword (KW_) or a branch's word (SK_THEN, SK_WHEN, SK_OTHERWISE), else
+// TK_SYMBOL.
+TokenCode clause_word_code(const char* text);
 
 // The same for a text's key: one slot of a perfect hash compared.
 TokenCode keyword_code(const FoldedKey& key);

@@ -7,7 +7,7 @@ const DIALECT_NUMBERS = { classic: 0, modern: 1 };
 export async function loadChecker() {
   const module = await createTalpo();
   const encoder = new TextEncoder();
-  return function check(text, dialect) {
+  const check = function check(text, dialect) {
     const bytes = encoder.encode(text);
     const address = module._malloc(bytes.length + 1);
     try {
@@ -18,4 +18,7 @@ export async function loadChecker() {
       module._free(address);
     }
   };
+  // The words the checker takes as keywords, for the highlighter.
+  check.clauseWords = JSON.parse(module.UTF8ToString(module._talpo_clause_words()));
+  return check;
 }

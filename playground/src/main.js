@@ -37,8 +37,8 @@ const page = {
   explanation: document.getElementById("explanation"),
 };
 
-function languageFor(dialect) {
-  return rexx({ lineComments: dialect === "modern" });
+function languageFor(dialect, keywords) {
+  return rexx({ lineComments: dialect === "modern", keywords });
 }
 
 function showExplanation(finding, entry) {
@@ -135,7 +135,7 @@ async function start() {
       doc: shared?.code ?? EXAMPLE,
       extensions: [
         basicSetup,
-        language.of(languageFor(page.dialect.value)),
+        language.of(languageFor(page.dialect.value, check.clauseWords)),
         // A dialect switch reconfigures the language, and calls for a check.
         linter(checkProgram, {
           delay: CHECK_DELAY_MS,
@@ -146,7 +146,7 @@ async function start() {
     }),
   });
   page.dialect.addEventListener("change", () => {
-    view.dispatch({ effects: language.reconfigure(languageFor(page.dialect.value)) });
+    view.dispatch({ effects: language.reconfigure(languageFor(page.dialect.value, check.clauseWords)) });
     forceLinting(view);
   });
   // A share link opened over this page: show its program.
@@ -158,7 +158,7 @@ async function start() {
     page.dialect.value = opened.dialect;
     view.dispatch({
       changes: opened.code === code ? [] : { from: 0, to: code.length, insert: opened.code },
-      effects: language.reconfigure(languageFor(opened.dialect)),
+      effects: language.reconfigure(languageFor(opened.dialect, check.clauseWords)),
     });
     forceLinting(view);
   });

@@ -3,14 +3,6 @@
 // only; in the classic one it is two minus signs.
 import { StreamLanguage } from "@codemirror/language";
 
-// Instructions and the words that structure them; sub-keywords that
-// programs often use as names too (VALUE, NAME, WITH, ...) stay plain.
-const KEYWORDS = new Set([
-  "address", "arg", "by", "call", "do", "drop", "else", "end", "exit", "expose", "for",
-  "forever", "if", "interpret", "iterate", "leave", "nop", "numeric", "options", "otherwise",
-  "parse", "procedure", "pull", "push", "queue", "return", "say", "select", "signal", "then",
-  "to", "trace", "until", "when", "while",
-]);
 
 function inComment(stream, state) {
   while (!stream.eol()) {
@@ -36,7 +28,12 @@ function inString(stream, quote) {
   return "string";
 }
 
-export function rexx({ lineComments }) {
+// `keywords`: the words shown as keywords, lower case: the checker's table
+// of instructions and the words that structure them; sub-keywords that
+// programs often use as names too (VALUE, NAME, WITH, ...) are not in it
+// and stay plain.
+export function rexx({ lineComments, keywords }) {
+  const KEYWORDS = new Set(keywords);
   return StreamLanguage.define({
     name: "rexx",
     startState: () => ({ depth: 0 }),

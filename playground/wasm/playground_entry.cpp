@@ -4,6 +4,7 @@
 // warnings, in file order.
 #include <talpo/check.h>
 #include <talpo/explanations.h>
+#include <talpo/words.h>
 
 #include <cstddef>
 #include <nlohmann/json.hpp>
@@ -74,5 +75,15 @@ extern "C" const char* talpo_check(const char* bytes, std::size_t length, int di
   // U+FFFD rather than an exception.
   json = nlohmann::json{{"findings", findings}}.dump(-1, ' ', false,
                                                      nlohmann::json::error_handler_t::replace);
+  return json.c_str();
+}
+
+// The words the editor shows as keywords, lower case, as a JSON array: the
+// checker's own table of the words that begin or divide clauses.
+extern "C" const char* talpo_clause_words() {
+  static std::string json;
+  nlohmann::json words = nlohmann::json::array();
+  for (const talpo::ClauseWord& word : talpo::clause_words()) words.push_back(word.word);
+  json = words.dump();
   return json.c_str();
 }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "check/run.h"
@@ -97,6 +98,46 @@ TEST(Keywords, LookupFoldsOnlyCapitalsAndComparesWholeTexts) {
     Harness h;
     EXPECT_EQ(is_keyword(h.run, c.text), c.code != TK_SYMBOL);
   }
+}
+
+// The words that begin or divide a clause, from the one table: what the
+// early checks read a clause's first word as, and what the front-ends see.
+TEST(Keywords, ClauseWordsComeFromOneTable) {
+  const struct {
+    const char* text;
+    TokenCode code;                // clause_word_code
+    std::optional<WordRole> role;  // find_clause_word
+    bool instruction_follows = false;
+  } cases[] = {
+      {"say", KW_SAY, WordRole::instruction},
+      {"Else", KW_ELSE, WordRole::instruction, true},
+      {"THEN", SK_THEN, WordRole::branch, true},
+      {"when", SK_WHEN, WordRole::branch},
+      {"otherWise", SK_OTHERWISE, WordRole::branch, true},
+      {"to", TK_SYMBOL, WordRole::subkeyword},  // a loop's word: no clause begins with it
+      {"expose", TK_SYMBOL, WordRole::subkeyword},
+      {"value", TK_SYMBOL, std::nullopt},  // a name as often as a word
+      {"thenx", TK_SYMBOL, std::nullopt},
+      {"", TK_SYMBOL, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(clause_word_code(c.text), c.code);
+    const ClauseWord* word = find_clause_word(c.text);
+    ASSERT_EQ(word != nullptr, c.role.has_value());
+    if (word == nullptr) continue;
+    EXPECT_EQ(word->role, *c.role);
+    EXPECT_EQ(word->instruction_follows, c.instruction_follows);
+  }
+  EXPECT_EQ(find_clause_word(std::string_view("do\0x", 4)), nullptr);
+  // Every instruction keyword of the table is one the scanner knows.
+  std::size_t instructions = 0;
+  for (const ClauseWord& word : clause_words()) {
+    if (word.role != WordRole::instruction) continue;
+    ++instructions;
+    EXPECT_NE(lookup_keyword(std::string(word.word).c_str()), TK_SYMBOL) << word.word;
+  }
+  EXPECT_EQ(instructions, static_cast<std::size_t>(toknam_count));
 }
 
 TEST(Keywords, OnlyTheOtherCaseOfALetterStandsInForIt) {
