@@ -318,6 +318,10 @@ std::span<const CheckWarning> Checker::warnings() const {
   return {early.warnings, early.enabled ? early.warning_count : 0};
 }
 
+bool Checker::findings_cut() const {
+  return run_->recovery.stopped_at_limit;
+}
+
 bool Checker::warnings_cut() const {
   return run_->early.enabled && run_->early.warnings_cut;
 }

@@ -403,6 +403,7 @@ TokenPlace place_of_stop(const Run& run) {
 
 void reset_recovery(Recovery& recovery) {
   recovery.after_clause_end = true;
+  recovery.stopped_at_limit = false;
   recovery.suppressing = false;
   recovery.filler_clause = false;
   recovery.recovered = false;
@@ -511,7 +512,11 @@ int recover_to_end(Run& run, int status) {
     }
     const StopKind kind = kind_of_stop(run);
     const bool failed = take_finding(run, status);
-    if (kind == StopKind::final || !more_findings_wanted(recovery)) return status;
+    if (kind == StopKind::final) return status;
+    if (!more_findings_wanted(recovery)) {
+      recovery.stopped_at_limit = true;
+      return status;
+    }
     choose_snapshot(recovery, run.statement.syntax_stack);
     if (recovery.snapshots[recovery.chosen].row < 0) return status;  // no clause has begun
     choose_filler(run);

@@ -46,6 +46,7 @@ struct Recovery {
   FindingSink sink;            // where findings go when enabled
   // State of one check, cleared by reset_recovery.
   bool after_clause_end = true;       // the latest token delivered ended a clause
+  bool stopped_at_limit = false;      // max_findings met before the end of the program
   bool suppressing = false;           // no clause read clean since the latest recovery
   bool filler_clause = false;         // the clause put in for a failed one is being read
   const char* filler = "NOP";         // that clause: NOP, or DO, SELECT or END for a failed one

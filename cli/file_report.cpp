@@ -12,11 +12,23 @@ std::string shown_found(const char* found) {
 }
 
 std::string cut_note(const FileReport& report) {
-  if (!report.unreadable.empty() || !report.warnings_cut) return "";
-  // The table is fixed so that a check allocates nothing: no option lifts it.
-  return "more warnings were found than the " + std::to_string(kMaxWarnings) +
-         " a check keeps; the first " + std::to_string(kMaxWarnings) +
-         " are shown (--max-findings does not change this limit)";
+  if (!report.unreadable.empty()) return "";
+  std::string note;
+  if (report.findings_cut) {
+    const std::size_t shown = report.findings.size();
+    note = "the check stopped at the limit of " + std::to_string(shown) +
+           (shown == 1 ? " error" : " errors") +
+           " (--max-findings): later errors were not looked for; --max-findings 0 lifts the "
+           "limit";
+  }
+  if (report.warnings_cut) {
+    // The table is fixed so that a check allocates nothing: no option lifts it.
+    if (!note.empty()) note += "; ";
+    note += "more warnings were found than the " + std::to_string(kMaxWarnings) +
+            " a check keeps; the first " + std::to_string(kMaxWarnings) +
+            " are shown (--max-findings does not change this limit)";
+  }
+  return note;
 }
 
 const char* severity_name(Severity severity) {
@@ -33,6 +45,7 @@ void keep_findings(FileReport& report, const Checker& checker) {
     report.order.push_back(finding.severity());
   }
   report.warnings_cut = checker.warnings_cut();
+  report.findings_cut = checker.findings_cut();
 }
 
 namespace {

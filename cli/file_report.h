@@ -20,6 +20,7 @@ struct FileReport {
   // turn, the next of `findings` or of `warnings`.
   std::vector<Severity> order;
   bool warnings_cut = false;        // the check kept only the first kMaxWarnings warnings
+  bool findings_cut = false;        // the check stopped at --max-findings
   bool warnings_as_errors = false;  // its warnings count for the exit status
 };
 

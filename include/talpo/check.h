@@ -240,6 +240,10 @@ class Checker {
   // Whether the latest check found more warnings than kMaxWarnings: the
   // first ones in file order were kept.
   bool warnings_cut() const;
+  // Whether the latest check with all_findings stopped at max_findings
+  // before the end of the program: errors after the last one listed were
+  // not looked for.
+  bool findings_cut() const;
 
   // For a Checker with a console and a speaker: what the checks after this
   // show.

@@ -232,16 +232,20 @@ case_every_finding() {
     "three.rexx:6:8: error: expected a term (a symbol, a string, a number or \"(\"), found the end of the line [TALPO3110]")
   [ "$out" = "$want" ] || fail "gnu, every finding: $out"
   [[ $err == *"1 file checked, 1 with errors (3 findings)"* ]] || fail "summary: $err"
-  # --max-findings | findings shown
-  while IFS='|' read -r limit shown; do
+  # --max-findings | findings shown | a note that the check stopped there
+  while IFS='|' read -r limit shown note; do
     run --quiet --max-findings "$limit" three.rexx
     [ "$(grep -c ': error: ' <<<"$out")" = "$shown" ] || fail "--max-findings $limit: $out"
+    [ "$(grep -c "^three.rexx: note: the check stopped at the limit of $shown error" <<<"$out")" = "$note" ] ||
+      fail "--max-findings $limit, note: $out"
   done <<'EOF'
-0|3
-1|1
-2|2
-100|3
+0|3|0
+1|1|1
+2|2|1
+100|3|0
 EOF
+  run --quiet --max-findings 1 --format json three.rexx
+  grep -q '"note": "the check stopped at the limit of 1 error (' <<<"$out" || fail "json limit note: $out"
   run --quiet --format json three.rexx
   [ "$(grep -c '"rule": "TALPO' <<<"$out")" = 3 ] || fail "json findings: $out"
   [[ $out == *'"findings": 3,'* ]] || fail "json summary: $out"
