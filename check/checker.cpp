@@ -7,9 +7,9 @@
 #include <iterator>
 
 #include "check/check_run.h"
-#include "check/early_checks.h"
 #include "check/reports.h"
 #include "check/run.h"
+#include "early/early_checks.h"
 #include "lexer/source_offsets.h"
 #include "messages/message_catalogue.h"
 #include "messages/message_words.h"
@@ -231,7 +231,7 @@ void locate_warnings(Run& run, std::string_view source) {
 void finish_warnings(Run& run, const CheckResult& result, std::string_view source) {
   if (!run.early.enabled) return;
   const bool whole = result.outcome == Outcome::complete;
-  finish_early_checks(run, whole, result.position);
+  finish_early_checks(run.early, whole, result.position);
   locate_warnings(run, source);
 }
 
@@ -254,7 +254,7 @@ CheckResult check_file_on(Run& run, const char* path, bool keep_bytes) {
   // read; a file the reader streams (a pipe) has none to give.
   const FileBytes file(keep_bytes ? path : nullptr);
   if (file.loaded()) serve_bytes(run, file.bytes(), file.read_failed());
-  start_early_checks(run, file.bytes());
+  start_early_checks(run.early, file.bytes(), *run.dialect);
   const int status = check_source(run);
   close_source(run);
   reset_source(run.reader);  // hold no pointer to the file's bytes
@@ -401,7 +401,7 @@ void finish_all_warnings(Run& run, int status, std::size_t limit,
                          const std::vector<CheckResult>& findings, std::string_view source) {
   if (!run.early.enabled) return;
   const bool whole = status == 0 && (limit == 0 || findings.size() < limit);
-  finish_early_checks(run, whole, {});
+  finish_early_checks(run.early, whole, {});
   EarlyRecord& early = run.early;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < early.warning_count; ++i) {
@@ -424,7 +424,7 @@ int check_once_with_recovery(Run& run, std::string_view bytes, const char* path,
                              FindingList& list) {
   reset_run(run);
   run.dialect = tables_of(options.dialect);
-  start_early_checks(run, bytes);
+  start_early_checks(run.early, bytes, *run.dialect);
   run.source_name = path;
   if (path == nullptr || file.loaded()) serve_bytes(run, bytes, file.read_failed());
   Recovery& recovery = run.recovery;
@@ -511,7 +511,7 @@ CheckResult Checker::check_memory(std::string_view, std::string_view bytes,
   set_early_checks(run, options);
   run.source_name = nullptr;
   serve_bytes(run, bytes, false);
-  start_early_checks(run, bytes);
+  start_early_checks(run.early, bytes, *run.dialect);
   const int status = check_source(run);
   reset_source(run.reader);  // the bytes are the caller's; hold no pointer to them
   CheckResult result = result_of(run, status);

@@ -1,7 +1,7 @@
 // The record of the early checks: the program as the scan layer delivers
 // it (labels, SIGNAL and CALL ON targets, the open blocks, the clause after
 // a transfer, built-in calls), and the warnings found on the way.  The
-// checks that need the whole file run on it at the end (check/early_checks).
+// checks that need the whole file run on it at the end (early/early_checks).
 // Everything lives in fixed-size tables of the run; a table that fills up
 // stops the checks that need it whole.
 #pragma once

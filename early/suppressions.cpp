@@ -2,7 +2,7 @@
 // their own (strings, nested comments, line comments), run only over a
 // source that holds "talpo:" at all.  Its lines are the check's: it walks
 // the bytes with the dialect's text rules (talpo/text.h).
-#include "check/suppressions.h"
+#include "early/suppressions.h"
 
 #include <talpo/explanations.h>
 

@@ -2,14 +2,14 @@
 // check, and their last step, once the check has ended: the SIGNAL targets
 // and the built-in calls against the labels of the whole file, and the
 // warnings put in file order.
-#include "check/early_checks.h"
+#include "early/early_checks.h"
 
 #include <cstdio>
 #include <utility>
 
-#include "check/run.h"
-#include "check/suppressions.h"
+#include "early/suppressions.h"
 #include "grammar/builtin_arities.h"
+#include "scanner/early_record.h"
 
 namespace talpo {
 
@@ -76,12 +76,11 @@ void drop_at(EarlyRecord& early, const SourcePosition& at) {
 
 }  // namespace
 
-void start_early_checks(Run& run, std::string_view source) {
-  if (run.early.enabled) read_suppressions(run.early, source, *run.dialect);
+void start_early_checks(EarlyRecord& early, std::string_view source, const DialectTables& dialect) {
+  if (early.enabled) read_suppressions(early, source, dialect);
 }
 
-void finish_early_checks(Run& run, bool whole, const SourcePosition& error_at) {
-  EarlyRecord& early = run.early;
+void finish_early_checks(EarlyRecord& early, bool whole, const SourcePosition& error_at) {
   if (whole && !early.incomplete) {
     check_targets(early);
     check_calls(early);
