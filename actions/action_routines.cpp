@@ -63,6 +63,10 @@ void recode_top(ScanRun& run, int16_t action) {
     code = recode_trace(text, code);
     return;
   }
+  if (action == AR_CONNECTION_WORDS) {
+    code = recode_connection(text, code);
+    return;
+  }
   const FoldedKey key = folded_key(text);
   const TokenCode before = code;
   code = recode_by_word(action, key, code);

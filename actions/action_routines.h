@@ -1,4 +1,4 @@
-// The action routines 2003 to 2040 and the state they keep.
+// The action routines 2003 to 2042 and the state they keep.
 #pragma once
 
 #include <cstdint>
@@ -71,7 +71,7 @@ inline void run_action(ScanRun& run, int16_t code) {
     case AR_BRANCH_WORDS: case AR_NUMERIC_WORDS: case AR_FORM_WORDS:
     case AR_PARSE_WORDS: case AR_SIGNAL_WORDS: case AR_SIGNAL_CONDITION_WORDS:
     case AR_PROCEDURE_WORDS: case AR_WHEN_BRANCH_WORDS: case AR_OTHERWISE_BRANCH_WORDS:
-    case AR_WITH_WORDS: case AR_LOOP_START_WORDS:
+    case AR_WITH_WORDS: case AR_LOOP_START_WORDS: case AR_CONNECTION_WORDS:
       recode_top(run, code); return;
     case AR_CALL_ARGUMENTS: begin_call_arguments(run.actions); return;
     case AR_COUNT_ARGUMENT: count_argument(run); return;

@@ -62,6 +62,10 @@ constexpr RecodingWord kWithWords[] = {            // 2040 PARSE VALUE WITH
     {"WITH", SK_WITH}};
 constexpr RecodingWord kLoopStartWords[] = {       // 2041 where a DO expression begins
     {"TO", SK_TO}, {"BY", SK_BY}, {"FOR", SK_FOR}, {"WHILE", SK_WHILE}, {"UNTIL", SK_UNTIL}};
+constexpr RecodingWord kConnectionWords[] = {      // 2042 ADDRESS WITH, before the name rule
+    {"INPUT", SK_INPUT}, {"OUTPUT", SK_OUTPUT}, {"ERROR", SK_ERROR},
+    {"APPEND", SK_APPEND}, {"REPLACE", SK_REPLACE}, {"NORMAL", SK_NORMAL},
+    {"STREAM", SK_STREAM}, {"STEM", SK_STEM}, {"LIFO", SK_LIFO}, {"FIFO", SK_FIFO}};
 // clang-format on
 
 // The setting letters of TRACE: All, Commands, Error, Failure, Intermediates,
@@ -90,6 +94,7 @@ constexpr std::span<const RecodingWord> word_list(int16_t action) {
     case AR_OTHERWISE_BRANCH_WORDS: return kOtherwiseBranchWords;
     case AR_WITH_WORDS: return kWithWords;
     case AR_LOOP_START_WORDS: return kLoopStartWords;
+    case AR_CONNECTION_WORDS: return kConnectionWords;
     default: return {};
   }
 }
@@ -97,7 +102,7 @@ constexpr std::span<const RecodingWord> word_list(int16_t action) {
 
 // Every list, 2005's too, finds each of its words and no other by the key.
 constexpr bool every_list_keyed_apart() {
-  for (int16_t action = AR_KEYWORD; action <= AR_LOOP_START_WORDS; ++action) {
+  for (int16_t action = AR_KEYWORD; action <= AR_CONNECTION_WORDS; ++action) {
     if (!words_keyed_apart(word_list(action))) return false;
   }
   return words_keyed_apart(kTraceWords);
@@ -109,6 +114,16 @@ static_assert(every_list_keyed_apart());
 TokenCode recode_by_word(int16_t action, const FoldedKey& key, TokenCode code) {
   const RecodingWord* word = find_word(word_list(action), key);
   return word != nullptr ? word->code : code;
+}
+
+TokenCode recode_connection(const char* text, TokenCode code) {
+  if (const RecodingWord* word = find_word(kConnectionWords, folded_key(text))) return word->code;
+  // A symbol begun by a digit or a period is a constant, as a number is: it
+  // names no stream, queue or stem.
+  if ((*text >= '0' && *text <= '9') || *text == '.') return TK_NUMBER;
+  const char* period = std::strchr(text, '.');
+  if (period != nullptr && period[1] == '\0') return TK_STEM;
+  return code;
 }
 
 TokenCode recode_trace(const char* text, TokenCode code) {

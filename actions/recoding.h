@@ -10,9 +10,14 @@
 
 namespace talpo {
 
-// The code of the word in the list of routine `action` (2006 to 2041) whose
+// The code of the word in the list of routine `action` (2006 to 2042) whose
 // key is `key`, or `code` when none has it.
 TokenCode recode_by_word(int16_t action, const FoldedKey& key, TokenCode code);
+
+// Routine 2042: a word of ADDRESS WITH gives its code; else a constant
+// symbol gives TK_NUMBER, and a name whose one period is its last character
+// TK_STEM.
+TokenCode recode_connection(const char* text, TokenCode code);
 
 // Routine 2005: VALUE gives SK_VALUE; else the first character after any
 // leading "?" decides whether the text is a trace setting.

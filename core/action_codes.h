@@ -13,7 +13,7 @@ enum ActionCode : int16_t {
 #undef ACTION
 };
 
-static_assert(AR_KEYWORD == 2003 && AR_LOOP_START_WORDS == 2041, "action routine range");
+static_assert(AR_KEYWORD == 2003 && AR_CONNECTION_WORDS == 2042, "action routine range");
 static_assert(ACTION_REQUEST == 2101 && ACTION_ASSIGNMENT_TEST == 2103, "machine action range");
 
 // An action of this code or above reports the message of that number; the

@@ -58,6 +58,7 @@ constexpr DialectWord kAddedWords[] = {
     {AR_PARSE_WORDS, {"EXTERNAL", SK_LINEIN}},                      // PARSE EXTERNAL: a source with no operand
     {AR_SIGNAL_CONDITION_WORDS, {"LOSTDIGITS", SK_SIGNAL_CONDITION}},  // SIGNAL ON LOSTDIGITS
     {AR_KEYWORD, {"UPPER", KW_UPPER}},                              // UPPER names: upper-cases the variables
+    {AR_ADDRESS_WORDS, {"WITH", SK_WITH}},                          // ADDRESS WITH: no environment named WITH
 };
 // clang-format on
 

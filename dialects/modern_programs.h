@@ -197,7 +197,9 @@ inline constexpr ChangedRow kStatementChanges[] = {
     {40,  {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 101}},  // the UPPER instruction
     {64,  {{2, {NT_CONCAT, TK_ANY}},               {-1, {}},                 0,              kStatementAdded + 7}},   // abuttal of a term and "("
     {110, {{1, {SK_VALUE}},                        {0, {}},                  ACTION_REQUEST, kStatementAdded + 61}},  // ADDRESS VALUE with no expression
-    {113, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 43}},  // ADDRESS VALUE(
+    {113, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 140}},  // ADDRESS VALUE( and ADDRESS WITH
+    {115, {{3, {TK_LPAREN, NT_EXPR, TK_RPAREN}},   {0, {}},                  ACTION_REQUEST, kStatementAdded + 153}},  // ADDRESS (expression) WITH
+    {119, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 143}},  // ADDRESS environment command WITH
     {133, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 134}},  // a variable pattern names one variable
     {148, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 0}},   // CALL name(arguments)
     {201, {{1, {TK_ANY}},                          {-1, {}},                 0,              kStatementAdded + 110}},  // a DO keyword where a DO expression begins
@@ -349,7 +351,7 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     // ADDRESS VALUE needs its expression.
     {{1, {TK_BLANK}},                            {0, {}},                        ACTION_REQUEST, -1},   // 573
     {{1, {TK_EOL}},                              {-1, {}},                       3011,           -1},   // 574 message: no expression
-    {{1, {TK_ANY}},                              {-1, {}},                       0,              119},  // 575 on at classic row 119
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              662},  // 575 on at row 662: WITH ends the expression
 
     // SIGNAL to a label named by a string: "signal 'lab'".
     {{1, {TK_STRING}},                           {0, {}},                        ACTION_REQUEST, 474},  // 576 on at classic row 474
@@ -455,6 +457,115 @@ inline constexpr ProductionRow kStatementAddedRows[] = {
     {{1, {TK_RPAREN}},                           {0, {}},                        ACTION_REQUEST, 122},  // 649 on at classic row 122
     {{1, {TK_EOL}},                              {-1, {}},                       3010,           -1},   // 650 message: "(name" at the end
     {{1, {TK_ANY}},                              {-1, {}},                       3012,           -1},   // 651 message
+
+    // ADDRESS with( : WITH names no environment in this dialect.
+    {{1, {TK_FUNCTION}},                         {-1, {}},                       AR_WITH_WORDS,  -1},  // 652
+    {{1, {SK_WITH}},                             {-1, {}},                       3007,           -1},  // 653 message, as classic row 113
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              555},  // 654 on at row 555
+
+    // The command after an environment ends at WITH, as the expression of
+    // PARSE VALUE does (its context), and WITH may stand for the command.
+    {{1, {TK_FUNCTION}},                         {-1, {}},                       AR_WITH_WORDS,  -1},  // 655
+    {{1, {SK_WITH}},                             {1, {TK_LPAREN}},               3033,           -1},  // 656 message: "address env with("
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       AR_WITH_WORDS,  -1},  // 657
+    {{1, {SK_WITH}},                             {0, {}},                        ACTION_REQUEST, 669},  // 658 no command
+    {{1, {TK_ANY}},                              {-1, {}},                       AR_PARSE_VALUE_CONTEXT, -41},  // 659 the command
+    {{2, {NT_EXPR, SK_WITH}},                    {0, {}},                        ACTION_REQUEST, 669},  // 660
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              120},  // 661 on at classic row 120
+
+    // ADDRESS VALUE: WITH cannot begin its expression.
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       AR_WITH_WORDS,  -1},  // 662
+    {{1, {SK_WITH}},                             {-1, {}},                       3011,           -1},  // 663 message, as row 574
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              659},  // 664 on at row 659
+
+    // ADDRESS (expression) and WITH.
+    {{1, {TK_BLANK}},                            {0, {}},                        ACTION_REQUEST, -1},  // 665
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       AR_WITH_WORDS,  -1},  // 666
+    {{1, {SK_WITH}},                             {0, {}},                        ACTION_REQUEST, 669},  // 667
+    {{1, {TK_ANY}},                              {2, {NT_CLAUSE, TK_ANY}},       0,              -2},  // 668 as classic row 115
+
+    // The WITH clause: INPUT, OUTPUT and ERROR, each at most once.  Blanks
+    // between its words may be left out, since a continuation leaves none.
+    // An option's word stays on the stack below what follows, as its mark;
+    // the marks of the options given lie right below the next word.
+    {{1, {TK_BLANK}},                            {0, {}},                        ACTION_REQUEST, -1},  // 669
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       AR_CONNECTION_WORDS, -1},  // 670
+    {{2, {SK_INPUT, SK_INPUT}},                  {-1, {}},                       3033,           -1},  // 671 message: INPUT given twice
+    {{3, {SK_INPUT, TK_ANY, SK_INPUT}},          {-1, {}},                       3033,           -1},  // 672 message
+    {{4, {SK_INPUT, TK_ANY, TK_ANY, SK_INPUT}},  {-1, {}},                       3033,           -1},  // 673 message
+    {{2, {SK_OUTPUT, SK_OUTPUT}},                {-1, {}},                       3033,           -1},  // 674 message: OUTPUT given twice
+    {{3, {SK_OUTPUT, TK_ANY, SK_OUTPUT}},        {-1, {}},                       3033,           -1},  // 675 message
+    {{4, {SK_OUTPUT, TK_ANY, TK_ANY, SK_OUTPUT}}, {-1, {}},                       3033,           -1},  // 676 message
+    {{2, {SK_ERROR, SK_ERROR}},                  {-1, {}},                       3033,           -1},  // 677 message: ERROR given twice
+    {{3, {SK_ERROR, TK_ANY, SK_ERROR}},          {-1, {}},                       3033,           -1},  // 678 message
+    {{4, {SK_ERROR, TK_ANY, TK_ANY, SK_ERROR}},  {-1, {}},                       3033,           -1},  // 679 message
+    {{1, {SK_INPUT}},                            {-1, {}},                       ACTION_REQUEST, 684},  // 680
+    {{1, {SK_OUTPUT}},                           {-1, {}},                       ACTION_REQUEST, 692},  // 681
+    {{1, {SK_ERROR}},                            {-1, {}},                       ACTION_REQUEST, 692},  // 682
+    {{1, {TK_ANY}},                              {-1, {}},                       3033,           -1},  // 683 message
+
+    // INPUT: NORMAL, or a source.
+    {{1, {TK_BLANK}},                            {0, {}},                        ACTION_REQUEST, -1},  // 684
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       AR_CONNECTION_WORDS, -1},  // 685
+    {{1, {SK_NORMAL}},                           {0, {}},                        ACTION_REQUEST, 724},  // 686
+    {{1, {SK_STREAM}},                           {-1, {}},                       ACTION_REQUEST, 711},  // 687
+    {{1, {SK_LIFO}},                             {-1, {}},                       ACTION_REQUEST, 711},  // 688
+    {{1, {SK_FIFO}},                             {-1, {}},                       ACTION_REQUEST, 711},  // 689
+    {{1, {SK_STEM}},                             {0, {}},                        ACTION_REQUEST, 719},  // 690
+    {{1, {TK_ANY}},                              {-1, {}},                       3034,           -1},  // 691 message
+
+    // OUTPUT and ERROR: NORMAL, or APPEND or REPLACE and a target, or a target.
+    {{1, {TK_BLANK}},                            {0, {}},                        ACTION_REQUEST, -1},  // 692
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       AR_CONNECTION_WORDS, -1},  // 693
+    {{1, {SK_NORMAL}},                           {0, {}},                        ACTION_REQUEST, 724},  // 694
+    {{1, {SK_APPEND}},                           {-1, {}},                       ACTION_REQUEST, 703},  // 695
+    {{1, {SK_REPLACE}},                          {-1, {}},                       ACTION_REQUEST, 703},  // 696
+    {{1, {SK_STREAM}},                           {-1, {}},                       ACTION_REQUEST, 711},  // 697
+    {{1, {SK_LIFO}},                             {-1, {}},                       ACTION_REQUEST, 711},  // 698
+    {{1, {SK_FIFO}},                             {-1, {}},                       ACTION_REQUEST, 711},  // 699
+    {{1, {SK_STEM}},                             {0, {}},                        ACTION_REQUEST, 719},  // 700
+    {{2, {SK_ERROR, TK_ANY}},                    {-1, {}},                       3036,           -1},  // 701 message
+    {{1, {TK_ANY}},                              {-1, {}},                       3035,           -1},  // 702 message
+
+    // APPEND and REPLACE: a target; the word is taken off before it.
+    {{1, {TK_BLANK}},                            {0, {}},                        ACTION_REQUEST, -1},  // 703
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       AR_CONNECTION_WORDS, -1},  // 704
+    {{2, {TK_ANY, SK_STREAM}},                   {1, {SK_STREAM}},               ACTION_REQUEST, 711},  // 705
+    {{2, {TK_ANY, SK_LIFO}},                     {1, {SK_LIFO}},                 ACTION_REQUEST, 711},  // 706
+    {{2, {TK_ANY, SK_FIFO}},                     {1, {SK_FIFO}},                 ACTION_REQUEST, 711},  // 707
+    {{2, {TK_ANY, SK_STEM}},                     {0, {}},                        ACTION_REQUEST, 719},  // 708
+    {{2, {SK_APPEND, TK_ANY}},                   {-1, {}},                       3037,           -1},  // 709 message
+    {{1, {TK_ANY}},                              {-1, {}},                       3038,           -1},  // 710 message
+
+    // STREAM, LIFO and FIFO name a stream or a queue: a string or a
+    // variable's name.  The word stays below for the message.
+    {{1, {TK_BLANK}},                            {0, {}},                        ACTION_REQUEST, -1},  // 711
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       AR_CONNECTION_WORDS, -1},  // 712
+    {{2, {TK_ANY, TK_SYMBOL}},                   {0, {}},                        ACTION_REQUEST, 724},  // 713
+    {{2, {TK_ANY, TK_STEM}},                     {0, {}},                        ACTION_REQUEST, 724},  // 714
+    {{2, {TK_ANY, TK_STRING}},                   {0, {}},                        ACTION_REQUEST, 724},  // 715
+    {{2, {SK_LIFO, TK_ANY}},                     {-1, {}},                       3040,           -1},  // 716 message
+    {{2, {SK_FIFO, TK_ANY}},                     {-1, {}},                       3041,           -1},  // 717 message
+    {{1, {TK_ANY}},                              {-1, {}},                       3039,           -1},  // 718 message
+
+    // STEM names a stem: a variable's name whose one period ends it.
+    {{1, {TK_BLANK}},                            {0, {}},                        ACTION_REQUEST, -1},  // 719
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       AR_CONNECTION_WORDS, -1},  // 720
+    {{1, {TK_STEM}},                             {0, {}},                        ACTION_REQUEST, 724},  // 721
+    {{1, {TK_SYMBOL}},                           {-1, {}},                       3043,           -1},  // 722 message: a name, no stem
+    {{1, {TK_ANY}},                              {-1, {}},                       3042,           -1},  // 723 message
+
+    // After an option: the clause's end, or the next option.
+    {{1, {TK_EOL}},                              {-1, {}},                       0,              727},  // 724
+    {{1, {TK_BLANK}},                            {0, {}},                        ACTION_REQUEST, -1},  // 725
+    {{1, {TK_ANY}},                              {-1, {}},                       0,              670},  // 726 on at row 670: the next option
+
+    // The clause's end: the marks taken off, the line end kept.
+    {{2, {SK_INPUT, TK_EOL}},                    {-1, {}},                       0,              731},  // 727
+    {{2, {SK_OUTPUT, TK_EOL}},                   {-1, {}},                       0,              731},  // 728
+    {{2, {SK_ERROR, TK_EOL}},                    {-1, {}},                       0,              731},  // 729
+    {{1, {TK_EOL}},                              {2, {NT_CLAUSE, TK_EOL}},       0,              -2},  // 730 as classic row 120
+    {{2, {TK_ANY, TK_ANY}},                      {2, {TK_DISCARD, TK_ANY}},      0,              727},  // 731 a mark taken off
 };
 // clang-format on
 

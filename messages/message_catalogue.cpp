@@ -50,6 +50,17 @@ const CatalogueEntry message_catalogue[message_catalogue_size] = {
     {3030, "\nUnexpected WHEN or OTHERWISE\n",                                      nullptr},
     {3031, "\nInvalid DO; WHILE or UNTIL expected\n",                               nullptr},
     {3032, "\nUnknown or unexpected keyword\n",                                     nullptr},
+    {3033, "\nINPUT, OUTPUT or ERROR expected after WITH\n",                        nullptr},
+    {3034, "\nSTREAM, STEM, LIFO, FIFO or NORMAL expected after INPUT\n",           nullptr},
+    {3035, "\nSTREAM, STEM, LIFO, FIFO, APPEND, REPLACE or NORMAL expected after OUTPUT\n", nullptr},
+    {3036, "\nSTREAM, STEM, LIFO, FIFO, APPEND, REPLACE or NORMAL expected after ERROR\n", nullptr},
+    {3037, "\nSTREAM, STEM, LIFO or FIFO expected after APPEND\n",                  nullptr},
+    {3038, "\nSTREAM, STEM, LIFO or FIFO expected after REPLACE\n",                 nullptr},
+    {3039, "\nString or symbol expected after STREAM\n",                            nullptr},
+    {3040, "\nString or symbol expected after LIFO\n",                              nullptr},
+    {3041, "\nString or symbol expected after FIFO\n",                              nullptr},
+    {3042, "\nStem name expected after STEM\n",                                     nullptr},
+    {3043, "\nStem name must have one period, as its last character\n",             nullptr},
     {3101, "\nInvalid expression 1\n",                                              nullptr},
     {3102, "\nInvalid expression 2\n",                                              nullptr},
     {3103, "\nInvalid expression 3\n",                                              nullptr},
@@ -94,7 +105,7 @@ const CatalogueEntry message_catalogue[message_catalogue_size] = {
 };
 // clang-format on
 
-static_assert(sizeof message_catalogue / sizeof message_catalogue[0] == 86);
+static_assert(sizeof message_catalogue / sizeof message_catalogue[0] == 97);
 
 const CatalogueEntry* find_message(int number) {
   for (const CatalogueEntry& entry : message_catalogue) {

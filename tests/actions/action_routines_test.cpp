@@ -147,6 +147,16 @@ const WordCase kWordCases[] = {
     {2041, "FOR", SK_FOR},
     {2041, "WHILE", SK_WHILE},
     {2041, "UNTIL", SK_UNTIL},
+    {2042, "INPUT", SK_INPUT},
+    {2042, "OUTPUT", SK_OUTPUT},
+    {2042, "ERROR", SK_ERROR},
+    {2042, "APPEND", SK_APPEND},
+    {2042, "REPLACE", SK_REPLACE},
+    {2042, "NORMAL", SK_NORMAL},
+    {2042, "STREAM", SK_STREAM},
+    {2042, "STEM", SK_STEM},
+    {2042, "LIFO", SK_LIFO},
+    {2042, "FIFO", SK_FIFO},
 };
 
 const int kWordListRoutines[] = {2006, 2007, 2010, 2011, 2012, 2020, 2021, 2022, 2024, 2025,
@@ -216,6 +226,24 @@ TEST(Recoding, OnlyTheOtherCaseOfALetterStandsInForIt) {
         EXPECT_EQ(recode(c.action, text), same_letter ? c.code : TK_SYMBOL);
       }
     }
+  }
+}
+
+// 2042 reads what is not one of its words by its text: a constant symbol
+// names nothing, a name whose one period ends it names a stem.
+TEST(Recoding, ConnectionWordsThenConstantsAndStems) {
+  struct Case {
+    const char* text;
+    TokenCode code;
+  } cases[] = {
+      {"Input", SK_INPUT}, {"stem", SK_STEM},   {"a.", TK_STEM},    {"Lines.", TK_STEM},
+      {"input.", TK_STEM}, {"@a.", TK_STEM},    {"a", TK_SYMBOL},   {"with", TK_SYMBOL},
+      {"a.b", TK_SYMBOL},  {"a.b.", TK_SYMBOL}, {"a..", TK_SYMBOL}, {"f.1", TK_SYMBOL},
+      {"1a.", TK_NUMBER},  {".a.", TK_NUMBER},  {".", TK_NUMBER},   {"1f", TK_NUMBER},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(recode(2042, c.text), c.code);
   }
 }
 

@@ -1,5 +1,5 @@
 // The compiled engine against the reference: both check the same sources (the
-// end-to-end cases, the examples, the shared corpus when present, and
+// end-to-end cases of both dialects, the examples, the shared corpus when present, and
 // mutations of all of them) in every dialect, and must give the same output,
 // tones and exit status, the same finding from the library, and the same
 // findings, every one, from a check that goes on after each error, and the
@@ -174,6 +174,13 @@ class EngineComparison {
 TEST(CompiledEngine, SameResultsOnEndToEndCasesAndMutations) {
   EngineComparison comparison;
   const auto files = rexx_files(TALPO_SOURCE_DIR "/tests/e2e/cases");
+  ASSERT_FALSE(files.empty());
+  comparison.compare_files(files, 8);
+}
+
+TEST(CompiledEngine, SameResultsOnModernCasesAndMutations) {
+  EngineComparison comparison;
+  const auto files = rexx_files(TALPO_SOURCE_DIR "/tests/e2e/modern");
   ASSERT_FALSE(files.empty());
   comparison.compare_files(files, 8);
 }

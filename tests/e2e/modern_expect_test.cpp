@@ -120,8 +120,9 @@ TEST(ModernFile, ClassicStillRejectsTheModernForms) {
 // command there, and UPPER a command name.
 TEST(ModernFile, ClassicAcceptsWhatOnlyModernRejects) {
   constexpr const char* kModernErrors[] = {
-      "/* */\nx = 1\nx == 1\n",  // a name and "==" at a clause start
-      "/* */\nupper\n",          // UPPER without names
+      "/* */\nx = 1\nx == 1\n",           // a name and "==" at a clause start
+      "/* */\nupper\n",                   // UPPER without names
+      "/* */\naddress env cmd with z\n",  // WITH and no option
   };
   Checker checker;
   for (const char* program : kModernErrors) {

@@ -1,0 +1,2 @@
+/* expect: 3033 at 2 */
+address system cmd with output stem a. then

@@ -1,0 +1,3 @@
+/* expect: 3036 at 3 */
+address system cmd with error replace stem a.
+address system cmd with error stack

@@ -1,0 +1,3 @@
+/* expect: 3007 at 3 */
+address system with input stem a.
+address with input stem a.
