@@ -21,14 +21,14 @@ bool still_open(const WatchedBlock& block, const SyntaxStack& stack, int under) 
          place.line == block.place.line && place.column == block.place.column;
 }
 
-// The block at `index` went with the clause before the one beginning: its
-// END.  An END that does not line up with the indented block it closed,
-// but does with an enclosing block's line, is kept on the nearest such
-// block; a block that itself kept one passes on the block that one named,
-// which is further in.
+// The block at `index` went with the line before the one beginning: its
+// END stands there.  An END that does not line up with the indented block
+// it closed, but does with an enclosing block's line, is kept on the
+// nearest such block; a block that itself kept one passes on the block
+// that one named, which is further in.
 void judge_end(BlockIndents& watch, int index) {
   const WatchedBlock& closed = watch.blocks[index];
-  const int64_t end_indent = watch.clause_indent;
+  const int64_t end_indent = watch.line_indent;
   if (closed.indent == 0 || end_indent == 0 || end_indent == closed.indent ||
       closed.body != BodyIndent::indented) {
     return;
@@ -37,15 +37,14 @@ void judge_end(BlockIndents& watch, int index) {
     WatchedBlock& enclosing = watch.blocks[outer];
     if (enclosing.indent != end_indent) continue;
     if (enclosing.astray.end_line != 0) return;  // the first astray END is the telling one
-    enclosing.astray =
-        closed.astray.end_line != 0
-            ? closed.astray
-            : AstrayEnd{closed.place, closed.code, watch.clause_place.line, enclosing.place.line};
+    enclosing.astray = closed.astray.end_line != 0
+                           ? closed.astray
+                           : AstrayEnd{closed.place, closed.code, watch.line, enclosing.place.line};
     return;
   }
 }
 
-// The watched blocks no longer on the stack below entry `under` + 1 go,
+// The watched blocks no longer on the stack at or below entry `under` go,
 // innermost first, each judged by its END when `judged`.
 void close_gone_blocks(BlockIndents& watch, const SyntaxStack& stack, int under, bool judged) {
   while (watch.count > 0 && !still_open(watch.blocks[watch.count - 1], stack, under)) {
@@ -54,11 +53,12 @@ void close_gone_blocks(BlockIndents& watch, const SyntaxStack& stack, int under,
   }
 }
 
-// The blocks above the innermost one watched, up to entry `under`: a DO
-// or SELECT is the first token of its clause, the clause before this one,
-// whose line's indentation is the block's.
+// The blocks above the innermost one watched, up to entry `under`: the
+// line before opened them, and its indentation is theirs (unknown for one
+// that began on a line before it, which a line that goes on the one
+// before can hide).
 void open_new_blocks(BlockIndents& watch, const SyntaxStack& stack, int under) {
-  const int first = watch.count > 0 ? watch.blocks[watch.count - 1].entry + 1 : 0;
+  const int first = watch.count > 0 ? watch.blocks[watch.count - 1].entry + 1 : 1;
   for (int entry = first; entry <= under; ++entry) {
     if (!opens_indented_block(stack.codes[entry])) continue;
     if (watch.count >= static_cast<int>(std::size(watch.blocks))) return;
@@ -66,22 +66,20 @@ void open_new_blocks(BlockIndents& watch, const SyntaxStack& stack, int under) {
     block.entry = static_cast<int16_t>(entry);
     block.code = stack.codes[entry];
     block.place = stack.places[entry];
-    block.indent = block.place.line == watch.clause_place.line ? watch.clause_indent : 0;
+    block.indent = block.place.line == watch.line ? watch.line_indent : 0;
     block.body = BodyIndent::unknown;
     block.astray = {};
   }
 }
 
-// The first clause on a later line than the innermost block's own tells
-// whether that block's body is indented.
-void judge_body(BlockIndents& watch, const TokenPlace& first, int64_t indent) {
+// The first line after the innermost block's own tells whether that
+// block's body is indented.
+void judge_body(BlockIndents& watch) {
   if (watch.count == 0) return;
   WatchedBlock& innermost = watch.blocks[watch.count - 1];
-  if (innermost.body != BodyIndent::unknown || first.line <= innermost.place.line ||
-      innermost.indent == 0 || indent == 0) {
-    return;
-  }
-  innermost.body = indent > innermost.indent ? BodyIndent::indented : BodyIndent::not_indented;
+  if (innermost.body != BodyIndent::unknown || innermost.indent == 0) return;
+  innermost.body =
+      watch.line_indent > innermost.indent ? BodyIndent::indented : BodyIndent::not_indented;
 }
 
 // Appends `text` to the note at `used`, cut at its last byte.
@@ -104,26 +102,22 @@ void reset_block_indents(BlockIndents& watch) {
   watch.count = 0;
   watch.line = 0;
   watch.line_indent = 0;
-  watch.after_clause_end = true;
-  watch.clause_place = {};
-  watch.clause_indent = 0;
 }
 
-void note_block_clause(BlockIndents& watch, const SyntaxStack& stack) {
-  const int under = stack.top - 1;  // the entries below the clause's first token
+void note_block_line(BlockIndents& watch, const SyntaxStack& stack) {
+  const TokenCode code = stack.codes[stack.top];
+  if (code == TK_EOL || code == TK_BLANK) return;
+  const int under = stack.top - 1;  // the entries below the line's first token
   close_gone_blocks(watch, stack, under, true);
   open_new_blocks(watch, stack, under);
-  const TokenPlace& first = stack.places[stack.top];
-  if (stack.codes[stack.top] == TK_EOF) return;
-  const int64_t indent = first.line == watch.line ? watch.line_indent : 0;
-  judge_body(watch, first, indent);
-  watch.clause_place = first;
-  watch.clause_indent = indent;
+  if (code == TK_EOF) return;
+  watch.line = stack.places[stack.top].line;
+  watch.line_indent = stack.places[stack.top].column;
+  judge_body(watch);
 }
 
 void forget_closed_blocks(BlockIndents& watch, const SyntaxStack& stack) {
   close_gone_blocks(watch, stack, stack.top, false);
-  watch.after_clause_end = true;
 }
 
 const AstrayEnd* astray_end_for(const BlockIndents& watch, const SyntaxStack& stack, int entry) {

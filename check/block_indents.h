@@ -1,8 +1,9 @@
 // The indentation of the lines the open DO and SELECT blocks begin on,
-// watched as the tokens arrive.  An END that closes an indented block but
-// lines up with an enclosing block's line was probably meant for that
-// enclosing block: when that one is left open at the end of the file, the
-// block the END closed is the one more likely to lack its own END.
+// watched line by line as the tokens arrive.  An END that closes an
+// indented block but lines up with an enclosing block's line was probably
+// meant for that enclosing block: when that one is left open at the end of
+// the file, the block the END closed is the one more likely to lack its
+// own END.
 #pragma once
 
 #include <cstddef>
@@ -23,58 +24,51 @@ struct AstrayEnd {
   int64_t outer_line = 0;         // of the block whose line it lines up with
 };
 
-// How the first clause on a line after a block's own line stands.
+// How the first line after a block's own line stands.
 enum class BodyIndent : uint8_t { unknown, indented, not_indented };
 
-// A DO or SELECT on the syntax stack, as a clause's start found it.
+// A DO or SELECT on the syntax stack, as the start of the line after its
+// own found it.
 struct WatchedBlock {
-  int16_t entry = 0;        // its index on the syntax stack
-  TokenCode code = TK_ANY;  // NT_DO or NT_SELECT
-  TokenPlace place;         // of its keyword
-  int64_t indent = 0;       // column of its line's first token; 0 unknown
-  BodyIndent body = BodyIndent::unknown;
-  AstrayEnd astray;  // the first END that lined up with this block
-                     // while it closed an inner one
+  int16_t entry = 0;                      // its index on the syntax stack
+  TokenCode code = TK_ANY;                // NT_DO or NT_SELECT
+  TokenPlace place;                       // of its keyword
+  int64_t indent = 0;                     // column of its line's first token; 0 unknown
+  BodyIndent body = BodyIndent::unknown;  // whether the line after it is indented more
+  AstrayEnd astray;                       // the first END that lined up with this block
+                                          // while it closed an inner one
 };
 
 struct BlockIndents {
   WatchedBlock blocks[syntax_stack_limit + 1];  // the open ones, bottom first
   int16_t count = 0;
-  int64_t line = 0;              // the latest line a token was delivered on
-  int64_t line_indent = 0;       // the column of that line's first token
-  bool after_clause_end = true;  // the latest token delivered ended a clause
-  TokenPlace clause_place;       // of the latest clause's first token
-  int64_t clause_indent = 0;     // the indentation of its line; 0 unknown
+  int64_t line = 0;         // the latest line a token was delivered on
+  int64_t line_indent = 0;  // the column of that line's first token
 };
 
 // Ready for a check.
 void reset_block_indents(BlockIndents& watch);
 
-// A clause's first token is on top of `stack`: the blocks closed since the
-// clause before go, those opened come, the innermost one's body is judged.
-void note_block_clause(BlockIndents& watch, const SyntaxStack& stack);
+// The first token of a line, or the end of the file, is on top of `stack`:
+// the blocks the line before closed go, each judged by that line's
+// indentation (an END's); those it opened come, with it; the innermost
+// one's body is judged by this line.  A line end (a line without a
+// clause) is passed over.
+void note_block_line(BlockIndents& watch, const SyntaxStack& stack);
 
-// After every token delivered onto the syntax stack: a line's first token
-// gives its indentation; a token that begins a clause, as recovery tells
-// clauses apart (after a line end, or asked for as a clause's start),
-// moves the watch on.  Inline: it runs for every token.
-inline void watch_block_indents(BlockIndents& watch, const StatementMachine& machine) {
-  const SyntaxStack& stack = machine.syntax_stack;
-  const TokenCode code = stack.codes[stack.top];
-  const TokenPlace& place = stack.places[stack.top];
-  // A token put in for a failed clause may stand at an earlier place.
-  if (place.line > watch.line && code != TK_EOL && code != TK_EOF && code != TK_BLANK) {
-    watch.line = place.line;
-    watch.line_indent = place.column;
-  }
-  const bool begins_clause = watch.after_clause_end || machine.clause_start != 0;
-  watch.after_clause_end = code == TK_EOL;
-  // An empty clause (a blank line, a lone ";") neither opens nor closes.
-  if (begins_clause && code != TK_EOL) note_block_clause(watch, stack);
+// After every token delivered onto the syntax stack.  A block is opened
+// and closed by whole clauses, and no clause's tokens wait for the next
+// line's, so that a line's first token finds the blocks of the line before
+// settled.  Inline: it runs for every token, and costs two tests unless a
+// line begins.
+inline void watch_block_indents(BlockIndents& watch, const SyntaxStack& stack) {
+  const int16_t top = stack.top;
+  if (stack.places[top].line > watch.line || stack.codes[top] == TK_EOF) [[unlikely]]
+    note_block_line(watch, stack);
 }
 
 // The syntax stack rolled back to a clause's start: the blocks no longer
-// on it go without a judgement, and the next token begins a clause.
+// on it go without a judgement.
 void forget_closed_blocks(BlockIndents& watch, const SyntaxStack& stack);
 
 // The block probably left open when the one at `entry` of `stack` is open

@@ -289,7 +289,7 @@ bool resume_at_snapshot(Run& run, bool nop_allowed) {
   if (!nop_allowed || !instruction || !substitute_filler(run)) {
     if (scan_token(run, 1) != 0) return false;
   }
-  watch_block_indents(run.block_indents, machine);
+  watch_block_indents(run.block_indents, machine.syntax_stack);
   run.recovery.after_clause_end = machine.syntax_stack.codes[machine.syntax_stack.top] == TK_EOL;
   take_clause_snapshot(run, row, instruction);
   const DialectTables& dialect = *run.dialect;
