@@ -1,4 +1,4 @@
-// The open blocks' indentation, watched clause by clause, and the note that
+// The open blocks' indentation, watched line by line, and the note that
 // names the block an astray END probably left open.
 #include "check/block_indents.h"
 
@@ -16,9 +16,10 @@ bool opens_indented_block(TokenCode code) {
 
 // Still on the stack at or below entry `under`, as it was found.
 bool still_open(const WatchedBlock& block, const SyntaxStack& stack, int under) {
+  if (block.entry > under) return false;
   const TokenPlace& place = stack.places[block.entry];
-  return block.entry <= under && stack.codes[block.entry] == block.code &&
-         place.line == block.place.line && place.column == block.place.column;
+  return stack.codes[block.entry] == block.code && place.line == block.place.line &&
+         place.column == block.place.column;
 }
 
 // The block at `index` went with the line before the one beginning: its
