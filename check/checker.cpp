@@ -73,6 +73,9 @@ void copy_found(const char* text, char (&found)[kFindingTextSize]) {
   found[length] = '\0';
 }
 
+// Where a block left open begins, unless the indentation names another.
+constexpr const char* kOpeningNote = "the block left open begins here";
+
 bool opens_block(TokenCode code) {
   return code == NT_DO || code == NT_SELECT || code == NT_IF;
 }
@@ -113,6 +116,19 @@ void copy_lookahead(const ScanStack& scan, CheckResult& result) {
   }
 }
 
+// The block open at the end, the entry at `entry`, or the inner block the
+// indentation shows an END meant for it closed.
+void place_opening(const Run& run, int entry, CheckResult& result) {
+  const SyntaxStack& syntax = run.statement.syntax_stack;
+  if (const AstrayEnd* astray = astray_end_for(run.block_indents, syntax, entry)) {
+    result.opening = position_of(astray->inner);
+    write_astray_note(*astray, result.opening_note, sizeof result.opening_note);
+    return;
+  }
+  result.opening = position_of(syntax.places[entry]);
+  copy_found(kOpeningNote, result.opening_note);
+}
+
 // A check stopped by the scan machine's rows stopped at the top of the scan
 // stack; any other at the token the statement machine has on top.  At the
 // end of the file, the nearest block still open is named too.  Gives the
@@ -144,7 +160,7 @@ TokenCode place_at_token(const Run& run, CheckResult& result) {
   if (code != TK_EOF) return code;
   for (int entry = syntax.top - (in_scan ? 0 : 1); entry >= 0; --entry) {
     if (opens_block(syntax.codes[entry])) {
-      result.opening = position_of(syntax.places[entry]);
+      place_opening(run, entry, result);
       break;
     }
   }

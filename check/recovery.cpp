@@ -186,6 +186,8 @@ void roll_back(Run& run) {
   actions.context_pending = 0;
   actions.call_depth = 0;
   run.finding = Finding{};
+  // The blocks the failed clause opened went with it, unjudged.
+  forget_closed_blocks(run.block_indents, stack);
 }
 
 // The boundary to roll back to: the latest, unless a keyword was asked for
@@ -287,6 +289,7 @@ bool resume_at_snapshot(Run& run, bool nop_allowed) {
   if (!nop_allowed || !instruction || !substitute_filler(run)) {
     if (scan_token(run, 1) != 0) return false;
   }
+  watch_block_indents(run.block_indents, machine.syntax_stack);
   run.recovery.after_clause_end = machine.syntax_stack.codes[machine.syntax_stack.top] == TK_EOL;
   take_clause_snapshot(run, row, instruction);
   const DialectTables& dialect = *run.dialect;

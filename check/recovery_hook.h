@@ -1,6 +1,7 @@
 // The clause boundary test both machines run after each token request.
 #pragma once
 
+#include "check/block_indents.h"
 #include "check/recovery.h"
 #include "check/run.h"
 
@@ -12,8 +13,11 @@ namespace talpo {
 void note_clause_boundary(Run& run, int16_t row);
 
 // Called by both machines after every token delivered at the request of
-// `row`.  A check that stops at its first error pays one test, inline.
-inline void note_token_request(Run& run, int16_t row) {
+// `row`.  The open blocks' indentation is watched on every check; a check
+// that stops at its first error pays one test more.  Always inline: out of
+// line, its call cost more than its tests.
+[[gnu::always_inline]] inline void note_token_request(Run& run, int16_t row) {
+  watch_block_indents(run.block_indents, run.statement.syntax_stack);
   if (run.recovery.enabled) [[unlikely]]
     note_clause_boundary(run, row);
 }

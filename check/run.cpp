@@ -28,6 +28,7 @@ void reset_run(Run& run) {
   reset_early_checks(run.early);
   run.taken_name.place = {};  // its option kept
   reset_recovery(run.recovery);
+  reset_block_indents(run.block_indents);
 }
 
 int check_source(Run& run) {

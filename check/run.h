@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "actions/action_routines.h"
+#include "check/block_indents.h"
 #include "check/recovery.h"
 #include "check/statement_machine.h"
 #include "core/run_base.h"
@@ -30,7 +31,8 @@ struct Run final : ScanRun {
   // first, so the message is on screen while the tone sounds.
   void sound_error() override;
 
-  Recovery recovery;  // going on after an error, when every finding is wanted
+  Recovery recovery;           // going on after an error, when every finding is wanted
+  BlockIndents block_indents;  // the open blocks' indentation, for the block left open
 
   void move_held_texts(TextMover& mover) override {
     ScanRun::move_held_texts(mover);

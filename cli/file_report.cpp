@@ -72,6 +72,7 @@ ShownFinding shown_error(const CheckResult& result) {
   finding.catalogue_text = result.catalogue_text;
   finding.position = result.position;
   finding.opening = result.opening;
+  finding.opening_note = result.opening_note;
   return finding;
 }
 

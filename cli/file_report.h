@@ -46,7 +46,8 @@ struct ShownFinding {
   std::string found;           // shown_found; empty for a warning
   std::string catalogue_text;  // the catalogue's text of an error; empty for a warning
   SourcePosition position;
-  SourcePosition opening;  // a block left open at the end; line 0: none
+  SourcePosition opening;    // a block left open at the end; line 0: none
+  std::string opening_note;  // what is said at `opening`, as the library words it
 };
 
 // The errors and the warnings of a report, in the library's order.

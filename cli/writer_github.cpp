@@ -59,10 +59,11 @@ class GithubWriter final : public Writer {
     }
     out_ << ",title=" << rule_code_text(finding.rule) << "::" << escaped(finding.message, false)
          << '\n';
-    // Where the block left open begins, as gnu's note.
+    // Where the block left open begins, or the one probably left open, as gnu's note.
     if (finding.opening.line > 0) {
       out_ << "::notice file=" << escaped(path, true) << ",line=" << finding.opening.line
-           << ",col=" << finding.opening.column << "::the block left open begins here\n";
+           << ",col=" << finding.opening.column << "::" << escaped(finding.opening_note, false)
+           << '\n';
     }
   }
 

@@ -29,7 +29,7 @@ class GnuWriter final : public Writer {
          << rule_code_text(finding.rule) << "]" << '\n';
     if (finding.opening.line > 0) {
       out_ << path << ':' << finding.opening.line << ':' << finding.opening.column
-           << ": note: the block left open begins here\n";
+           << ": note: " << finding.opening_note << '\n';
     }
   }
 

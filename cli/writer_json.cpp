@@ -25,7 +25,9 @@ ordered_json finding(const ShownFinding& shown) {
   item["found"] = shown.found;  // as the other formats show it
   if (!shown.catalogue_text.empty()) item["catalogue_text"] = shown.catalogue_text;
   if (shown.opening.line > 0) {
-    item["opening"] = {{"line", shown.opening.line}, {"column", shown.opening.column}};
+    item["opening"] = {{"line", shown.opening.line},
+                       {"column", shown.opening.column},
+                       {"note", shown.opening_note}};
   }
   return item;
 }

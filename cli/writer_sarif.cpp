@@ -87,7 +87,7 @@ class SarifWriter final : public Writer {
     if (result.opening.line > 0) {
       ordered_json related = location(path, result.opening.line, result.opening.column, 0);
       related["id"] = 1;
-      related["message"] = {{"text", "the block left open begins here"}};
+      related["message"] = {{"text", result.opening_note}};
       item["relatedLocations"] = ordered_json::array({std::move(related)});
     }
     results_.push_back(std::move(item));

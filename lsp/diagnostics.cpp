@@ -48,7 +48,10 @@ std::optional<Diagnostic> to_diagnostic(const CheckResult& result, const Documen
                                         std::string_view docs) {
   if (result.outcome == Outcome::complete) return std::nullopt;
   Diagnostic diagnostic = diagnostic_of(result, document, docs);
-  if (result.opening.line > 0) diagnostic.opening = range_of(result.opening, document);
+  if (result.opening.line > 0) {
+    diagnostic.opening = range_of(result.opening, document);
+    diagnostic.opening_note = result.opening_note;
+  }
   return diagnostic;
 }
 

@@ -21,6 +21,7 @@ struct Diagnostic {
   std::string message;
   std::string href;              // the message's entry in the documentation; empty when none
   std::optional<Range> opening;  // the keyword of a block left open
+  std::string opening_note;      // what is said there, as the library words it
 };
 
 // `docs` is the URI of the messages page, the entry's anchor appended; no

@@ -197,7 +197,7 @@ Json diagnostic_json(const Diagnostic& finding, const std::string& uri) {
   if (finding.opening) {
     diagnostic["relatedInformation"] =
         Json::array({{{"location", {{"uri", uri}, {"range", to_json(*finding.opening)}}},
-                      {"message", "the block left open begins here"}}});
+                      {"message", finding.opening_note}}});
   }
   return diagnostic;
 }

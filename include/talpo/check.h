@@ -160,8 +160,15 @@ struct CheckResult {
   char found[kFindingTextSize] = {};  // the offending token or character; may be empty
                                       // (a literal without its quotes, a line end empty)
   SourcePosition opening;             // a DO, SELECT or IF left open at the end; line 0 when none
-  bool ran_to_end = true;             // read to the end or to a syntax error; false when a lexical
-                                      // error, a limit or an unreadable file stopped the check
+  // What every front-end says at `opening`, one line, NUL-terminated: "the
+  // block left open begins here"; or, where an END lined up with the
+  // block left open but closed an indented block inside it, that inner
+  // block named ("the DO on line 8 is probably the one left open: its body
+  // is indented, and the END on line 12 lines up with line 5"), with
+  // `opening` at its keyword.  Empty when there is no opening.
+  char opening_note[kFindingTextSize] = {};
+  bool ran_to_end = true;  // read to the end or to a syntax error; false when a lexical
+                           // error, a limit or an unreadable file stopped the check
 };
 
 // A finding of the early checks.

@@ -7,11 +7,9 @@ export function findingText(finding) {
 }
 
 // The note an error carries when a DO, SELECT or IF is still open at the
-// end of the program, worded as the other front-ends word it.
-export const OPENING_NOTE = "the block left open begins here";
-
+// end of the program, in the checker's words, as every front-end shows it.
 export function openingText(opening) {
-  return `${opening.line}:${opening.column} note: ${OPENING_NOTE}`;
+  return `${opening.line}:${opening.column} note: ${opening.note}`;
 }
 
 function utf8Length(codePoint) {

@@ -8,7 +8,7 @@ import { forceLinting, linter, lintGutter } from "@codemirror/lint";
 
 import { loadChecker } from "./checker.js";
 import { explanationHtml } from "./explanation.js";
-import { findingRange, findingText, OPENING_NOTE, openingText } from "./findings.js";
+import { findingRange, findingText, openingText } from "./findings.js";
 import { rexx } from "./rexx.js";
 import { readShareFragment, shareFragment } from "./share.js";
 
@@ -57,7 +57,8 @@ function goTo(view, range) {
   view.focus();
 }
 
-// The line under a finding that says where the block it left open begins.
+// The line under a finding that says where the block it left open begins,
+// or which block is probably the one left open.
 function openingNote(view, opening, range) {
   const note = document.createElement("span");
   note.className = "opening-note";
@@ -125,7 +126,8 @@ async function start() {
     return findings.flatMap((finding, index) => {
       const { range, openingRange } = places[index];
       const diagnostic = { ...range, severity: finding.severity, message: `${finding.message} [${finding.code}]` };
-      return openingRange ? [diagnostic, { ...openingRange, severity: "info", message: OPENING_NOTE }] : [diagnostic];
+      const note = openingRange && { ...openingRange, severity: "info", message: finding.opening.note };
+      return note ? [diagnostic, note] : [diagnostic];
     });
   }
 

@@ -26,7 +26,8 @@ const char* severity_name(talpo::Severity severity) {
 }
 
 // One finding, an error or a warning; an error with a block left open
-// says where it begins.
+// says where it begins, or which block is probably the one left open, in
+// the library's words.
 nlohmann::json finding_json(const talpo::ListedFinding& finding) {
   const talpo::SourcePosition& position = finding.position();
   nlohmann::json item = {{"severity", severity_name(finding.severity())},
@@ -38,6 +39,7 @@ nlohmann::json finding_json(const talpo::ListedFinding& finding) {
                          {"explanation", explanation_of(finding.rule())}};
   if (finding.error != nullptr && finding.error->opening.line > 0) {
     item["opening"] = place_json(finding.error->opening);
+    item["opening"]["note"] = finding.error->opening_note;
   }
   return item;
 }
@@ -61,8 +63,8 @@ talpo::Dialect dialect_of(int number) {
 // Checks `length` bytes of UTF-8 at `bytes` in dialect `dialect` (0 classic,
 // 1 modern) and returns {"findings":[{severity, code, message, line,
 // column, endColumn, explanation, opening}, ...]}: the explanation in
-// Markdown, the opening ({line, column, endColumn}) only where a block is
-// left open.  Lines are 1-based and columns are byte columns, as the
+// Markdown, the opening ({line, column, endColumn, note}) only where a
+// block is left open.  Lines are 1-based and columns are byte columns, as the
 // checker counts them; the text stays valid until the next call.
 extern "C" const char* talpo_check(const char* bytes, std::size_t length, int dialect) {
   static talpo::Checker checker;  // quiet: prints nothing, sounds nothing

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,6 +105,7 @@ void expect_same(const CheckResult& a, const CheckResult& b) {
   EXPECT_STREQ(a.found, b.found);
   expect_position(a.opening, b.opening);
   expect_same_offsets(a.opening, b.opening);
+  EXPECT_STREQ(a.opening_note, b.opening_note);
 }
 
 // One checker for the whole table: every check after the first reuses it,
@@ -177,6 +179,126 @@ TEST(Checker, OffsetsLocateEachPlaceInTheBytes) {
       EXPECT_EQ(streamed.position.offset, -1);
       EXPECT_EQ(streamed.opening.offset, -1);
     }
+  }
+}
+
+// The note at a block left open at the end: where the indentation shows
+// that an END lined up with that block but closed an indented one inside
+// it, the inner one is named and placed; else the block itself.  The same
+// with every finding wanted, in both dialects.
+TEST(Checker, NamesTheBlockTheIndentationShowsLeftOpen) {
+  struct NoteCase {
+    const char* name;
+    std::string source;
+    SourcePosition opening;
+    const char* note;
+  };
+  constexpr const char* kBegins = "the block left open begins here";
+  // clang-format off
+  const NoteCase cases[] = {
+      {"the inner DO lacks its END",
+       "/* */\nx = 1\ny = 2\n  do i = 1 to 3\n    say i\n    if i = 2\n      then do\n"
+       "        say 'two'\n        say 'more'\n\n  end\nsay 'done'\n",
+       {7, 12, 14}, "the DO on line 7 is probably the one left open: its body is indented, "
+                    "and the END on line 11 lines up with line 4"},
+      {"all flush left",
+       "/* */\ndo i = 1 to 3\nsay i\nif i = 2\nthen do\nsay 'two'\nend\nsay 'done'\n",
+       {2, 1, 3}, kBegins},
+      {"the END lines up with no block",
+       "/* */\ndo\n    do\n      say 1\n  end\n",
+       {2, 1, 3}, kBegins},
+      {"the inner body is not indented",
+       "/* */\ndo\n  if a then do\n  say 1\nend\n",
+       {2, 1, 3}, kBegins},
+      {"no END at all",
+       "/* */\ndo i = 1 to 2\n  say i\n",
+       {2, 1, 3}, kBegins},
+      {"the innermost of three lacks its END",
+       "/* */\ndo\n  do\n    do\n      say 1\n  end\nend\nsay 2\n",
+       {4, 5, 7}, "the DO on line 4 is probably the one left open: its body is indented, "
+                  "and the END on line 6 lines up with line 3"},
+      {"the first of two inner DOs lacks its END",
+       "/* */\ndo\n  do\n    say 1\n  do\n    say 2\n  end\nend\n",
+       {3, 3, 5}, "the DO on line 3 is probably the one left open: its body is indented, "
+                  "and the END on line 8 lines up with line 2"},
+      {"a SELECT lacks its END",
+       "/* */\ndo i = 1 to 2\n  select\n    when i = 1 then say 1\n    otherwise say 2\nend\n",
+       {3, 3, 9}, "the SELECT on line 3 is probably the one left open: its body is indented, "
+                  "and the END on line 6 lines up with line 2"},
+      {"the last END without a line end",
+       "/* */\ndo\n  if a then do\n    say 1\nend",
+       {3, 13, 15}, "the DO on line 3 is probably the one left open: its body is indented, "
+                    "and the END on line 5 lines up with line 2"},
+      {"an IF open inside the block",
+       "/* */\ndo\n  if a then do\n    say 1\nend\nif b then\n",
+       {6, 1, 3}, kBegins},
+      {"a block closed as indented",
+       "/* */\ndo\n  do\n    say 1\n  end\n",
+       {2, 1, 3}, kBegins},
+  };
+  // clang-format on
+  Checker checker;
+  for (const Dialect dialect : {Dialect::classic, Dialect::modern}) {
+    for (const bool all_findings : {false, true}) {
+      for (const NoteCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (all_findings ? ", every finding" : "") +
+                     (dialect == Dialect::modern ? ", modern" : ""));
+        const CheckResult result = checker.check_memory(
+            c.name, c.source, {.dialect = dialect, .all_findings = all_findings});
+        expect_position(result.opening, c.opening);
+        EXPECT_STREQ(result.opening_note, c.note);
+      }
+    }
+  }
+}
+
+// Failed clauses before the END are rolled back without unsettling the
+// watch: a DO whose header failed is read on as a DO, and the note still
+// names the block the indentation shows left open.
+TEST(Checker, NamesTheBlockLeftOpenAfterFailedClauses) {
+  struct NoteCase {
+    const char* name;
+    std::string source;
+    int findings;
+    SourcePosition opening;
+    const char* note;
+  };
+  // clang-format off
+  const NoteCase cases[] = {
+      {"an error before the blocks",
+       "/* */\nx = (\ndo i = 1 to 3\n  if i = 2 then do\n    say 'two'\n\nend\n",
+       2, {4, 17, 19}, "the DO on line 4 is probably the one left open: its body is indented, "
+                       "and the END on line 7 lines up with line 3"},
+      {"the outer DO's header failed",
+       "/* */\ndo i = 1 to\n  do j = 1\n    say j\n  say i\nend\n",
+       2, {3, 3, 5}, "the DO on line 3 is probably the one left open: its body is indented, "
+                     "and the END on line 6 lines up with line 2"},
+      {"a failed clause right before the END",
+       "/* */\ndo\n  do\n    say 1\n    say (\nend\n",
+       2, {3, 3, 5}, "the DO on line 3 is probably the one left open: its body is indented, "
+                     "and the END on line 6 lines up with line 2"},
+      {"a failed clause where a SELECT wants a keyword, right before the END",
+       "/* */\ndo\n  select\n    when a then nop\n    x = 1\nend\n",
+       2, {3, 3, 9}, "the SELECT on line 3 is probably the one left open: its body is indented, "
+                     "and the END on line 6 lines up with line 2"},
+      {"a failed first clause of a SELECT",
+       "/* */\ndo\n  select\n    x = 1\n    when a then nop\nend\n",
+       2, {3, 3, 9}, "the SELECT on line 3 is probably the one left open: its body is indented, "
+                     "and the END on line 6 lines up with line 2"},
+      {"a failed END",
+       "/* */\ndo\n  do\n    say 1\n  end +\n",
+       2, {2, 1, 3}, "the block left open begins here"},
+  };
+  // clang-format on
+  Checker checker;
+  for (const NoteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    (void)checker.check_memory(c.name, c.source, {.all_findings = true});
+    const std::span<const CheckResult> findings = checker.findings();
+    ASSERT_EQ(findings.size(), static_cast<std::size_t>(c.findings));
+    expect_position(findings.back().opening, c.opening);
+    EXPECT_STREQ(findings.back().opening_note, c.note);
+    EXPECT_EQ(findings.front().opening_note[0], '\0');
   }
 }
 

@@ -70,6 +70,7 @@ void expect_same_result(const talpo::CheckResult& compiled, const talpo::CheckRe
   EXPECT_EQ(compiled.opening.line, reference.opening.line);
   EXPECT_EQ(compiled.opening.column, reference.opening.column);
   EXPECT_EQ(compiled.opening.end_column, reference.opening.end_column);
+  EXPECT_EQ(std::string_view(compiled.opening_note), std::string_view(reference.opening_note));
 }
 
 std::string read_file(const fs::path& path) {

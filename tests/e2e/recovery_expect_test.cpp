@@ -86,6 +86,7 @@ void expect_same(const CheckResult& a, const CheckResult& b) {
   EXPECT_EQ(a.position.end_offset, b.position.end_offset);
   EXPECT_EQ(a.opening.line, b.opening.line);
   EXPECT_EQ(a.opening.column, b.opening.column);
+  EXPECT_EQ(std::string_view(a.opening_note), std::string_view(b.opening_note));
   EXPECT_EQ(a.ran_to_end, b.ran_to_end);
 }
 

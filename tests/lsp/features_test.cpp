@@ -390,7 +390,23 @@ TEST(Diagnostic, OpenBlockAtTheEndOfTheFile) {
     EXPECT_EQ(diagnostic->range.start.line, 2);
     ASSERT_TRUE(diagnostic->opening);
     EXPECT_EQ(*diagnostic->opening, (Range{{1, 0}, {1, 2}}));
+    EXPECT_EQ(diagnostic->opening_note, "the block left open begins here");
   }
+}
+
+// An END that lines up with the DO left open took an inner DO's place:
+// the related place is that inner DO's keyword, and the note says why.
+TEST(Diagnostic, OpenBlockTheIndentationPointsAt) {
+  const Document document("do i = 1 to 3\n  if i = 2 then do\n    say 'é'\nend\n");
+  Checker checker;
+  const auto diagnostic = diagnose(checker, Dialect::modern, document);
+  ASSERT_TRUE(diagnostic);
+  EXPECT_EQ(diagnostic->rule.number, 303);
+  ASSERT_TRUE(diagnostic->opening);
+  EXPECT_EQ(*diagnostic->opening, (Range{{1, 16}, {1, 18}}));
+  EXPECT_EQ(diagnostic->opening_note,
+            "the DO on line 2 is probably the one left open: its body is indented, and the END "
+            "on line 4 lines up with line 1");
 }
 
 // Errors and warnings in one list, in file order, each with its link; no

@@ -519,6 +519,38 @@ TEST(Protocol, DiagnosticsStayOnTheEditorsLines) {
   }
 }
 
+// A block left open at the end is the diagnostic's related information:
+// where it begins, or the inner block the indentation shows left open.
+TEST(Protocol, ABlockLeftOpenIsRelated) {
+  struct Case {
+    const char* text;
+    Json start;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"do i = 1 to 3\n  say i\n", at(0, 0), "the block left open begins here"},
+      {"do i = 1 to 3\n  if i = 2 then do\n    say i\nend\n", at(1, 16),
+       "the DO on line 2 is probably the one left open: its body is indented, and the END on "
+       "line 4 lines up with line 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Server server;
+    ASSERT_NO_FATAL_FAILURE(initialize_in(server, "modern"));
+    open_document(server, kUri, c.text);
+    const std::optional<Json> published = server.diagnostics();
+    ASSERT_TRUE(published);
+    const Json& list = published->at("params").at("diagnostics");
+    ASSERT_EQ(list.size(), 1u) << list.dump();
+    EXPECT_EQ(list[0].at("code"), "TALPO0303");
+    const Json& related = list[0].at("relatedInformation");
+    ASSERT_EQ(related.size(), 1u) << related.dump();
+    EXPECT_EQ(related[0].at("location").at("uri"), kUri);
+    EXPECT_EQ(related[0].at("location").at("range").at("start"), c.start);
+    EXPECT_EQ(related[0].at("message"), c.note);
+  }
+}
+
 // Every error of a document is published, in order, and each has its hover.
 TEST(Protocol, EveryFindingIsPublished) {
   Server server;

@@ -1,5 +1,5 @@
-tree/blocks/do_left_open.rex:3:8: error: END expected: a DO is still open, found the end of the file [TALPO0303]
-tree/blocks/do_left_open.rex:2:1: note: the block left open begins here
+tree/blocks/do_left_open.rex:5:4: error: END expected: a DO is still open, found the end of the file [TALPO0303]
+tree/blocks/do_left_open.rex:3:17: note: the DO on line 3 is probably the one left open: its body is indented, and the END on line 5 lines up with line 2
 tree/blocks/select_left_open.rx:3:18: error: expected WHEN, OTHERWISE or END in the SELECT, found the end of the file [TALPO3027]
 tree/blocks/select_left_open.rx:2:1: note: the block left open begins here
 tree/if_then_missing.rexx:3:3: error: expected THEN after the condition, found 'say' [TALPO3024]

@@ -1,3 +1,5 @@
-/* A DO block left open */
+/* A DO block left open: the inner one, as the indentation shows */
 do i = 1 to 3
-  say i
+  if i = 2 then do
+    say i
+end
