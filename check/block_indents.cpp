@@ -2,9 +2,8 @@
 // names the block an astray END probably left open.
 #include "check/block_indents.h"
 
-#include <charconv>
+#include <cstdio>
 #include <iterator>
-#include <string_view>
 
 namespace talpo {
 
@@ -83,20 +82,6 @@ void judge_body(BlockIndents& watch) {
       watch.line_indent > innermost.indent ? BodyIndent::indented : BodyIndent::not_indented;
 }
 
-// Appends `text` to the note at `used`, cut at its last byte.
-void append(char* note, std::size_t size, std::size_t& used, std::string_view text) {
-  for (const char c : text) {
-    if (used + 1 >= size) return;
-    note[used++] = c;
-  }
-}
-
-void append_number(char* note, std::size_t size, std::size_t& used, int64_t number) {
-  char digits[24];
-  const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), number);
-  if (error == std::errc{}) append(note, size, used, std::string_view(digits, end - digits));
-}
-
 }  // namespace
 
 void reset_block_indents(BlockIndents& watch) {
@@ -133,16 +118,12 @@ const AstrayEnd* astray_end_for(const BlockIndents& watch, const SyntaxStack& st
 
 void write_astray_note(const AstrayEnd& astray, char* note, std::size_t size) {
   if (size == 0) return;
-  std::size_t used = 0;
-  append(note, size, used,
-         astray.inner_code == NT_SELECT ? "the SELECT on line " : "the DO on line ");
-  append_number(note, size, used, astray.inner.line);
-  append(note, size, used,
-         " is probably the one left open: its body is indented, and the END on line ");
-  append_number(note, size, used, astray.end_line);
-  append(note, size, used, " lines up with line ");
-  append_number(note, size, used, astray.outer_line);
-  note[used] = '\0';
+  const char* kind = astray.inner_code == NT_SELECT ? "SELECT" : "DO";
+  std::snprintf(note, size,
+                "the %s on line %lld is probably the one left open: its body is indented, and "
+                "the END on line %lld lines up with line %lld",
+                kind, static_cast<long long>(astray.inner.line),
+                static_cast<long long>(astray.end_line), static_cast<long long>(astray.outer_line));
 }
 
 }  // namespace talpo

@@ -30,6 +30,15 @@ constexpr auto make_clause_words() {
 
 constexpr auto kClauseWords = make_clause_words();
 
+// Their keys, in the same order, made once.
+constexpr auto make_clause_word_keys() {
+  std::array<FoldedKey, std::size(kClauseWordRows)> keys{};
+  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = folded_key(kClauseWords[i].word.data());
+  return keys;
+}
+
+constexpr auto kClauseWordKeys = make_clause_word_keys();
+
 constexpr std::size_t count_of(WordRole role) {
   std::size_t count = 0;
   for (const ClauseWordRow& row : kClauseWordRows) count += row.shown.role == role ? 1 : 0;
@@ -181,8 +190,8 @@ const ClauseWord* find_clause_word(std::string_view text) {
   if (text.size() >= sizeof word || text.find('\0') != std::string_view::npos) return nullptr;
   for (std::size_t at = 0; at < text.size(); ++at) word[at] = text[at];
   const FoldedKey key = folded_key(word);
-  for (const ClauseWord& row : kClauseWords) {
-    if (folded_key(row.word.data()) == key) return &row;
+  for (std::size_t i = 0; i < kClauseWordKeys.size(); ++i) {
+    if (kClauseWordKeys[i] == key) return &kClauseWords[i];
   }
   return nullptr;
 }
